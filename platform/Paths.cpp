@@ -78,7 +78,7 @@ fs::path resolveWindowsPath(std::string_view windowsPath, const PathRoots& roots
         result = roots.driveC;
     }
     for (std::size_t i = first; i < parts.size(); ++i)
-        result /= fs::u8path(parts[i]);
+        result /= fs::path(parts[i]);
     return result;
 }
 
@@ -89,7 +89,7 @@ ListResult listFirstMatch(std::string_view windowsPattern, ListFilter filter, co
         if (full.empty())
             return {{}, errPathNotFound};
         const fs::path folder = full.parent_path();
-        const QString pattern = QString::fromStdString(full.filename().u8string());
+        const QString pattern = QString::fromStdString(full.filename().string());
 
         std::error_code ec;
         if (!fs::is_directory(folder, ec))
@@ -101,7 +101,7 @@ ListResult listFirstMatch(std::string_view windowsPattern, ListFilter filter, co
 
         std::string best;
         for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string name = it->path().filename().u8string();
+            const std::string name = it->path().filename().string();
             if (isHidden(name) || !matcher.match(QString::fromStdString(name)).hasMatch())
                 continue;
             std::error_code typeError;

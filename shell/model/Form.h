@@ -40,6 +40,9 @@ public:
 
     void onChange(std::function<void(Change)> callback) { changed_ = std::move(callback); }
 
+    // The native window, once the view has made it.
+    WindowHandle hWnd = 0;
+
 private:
     void notify(Change change)
     {

@@ -1,0 +1,18 @@
+#pragma once
+// The clock, hiding the images and dragging Image2.
+
+namespace orevin {
+
+class Form;
+class Control;
+
+// The tick of Timer13.
+void clockTick(Form& form);
+// Double-click on Image1, click or double-click on Image2.
+void hideImage(Form& form, int image);
+// Left press on Image2: starts the drag and remembers the grip point.
+void Image2_MouseDown(Form& form, int button, int shift, float x, float y);
+// Drop on the window's own surface.
+void dropDraggedControl(Form& form, Control& source, float x, float y);
+
+} // namespace orevin

@@ -1,0 +1,16 @@
+#pragma once
+// The screen layout: the window covers the screen, the design canvas is centred
+// on it, and the background is painted once, stretched.
+
+namespace orevin {
+
+class Form;
+
+// Load steps 4 and 5: the background picture file and the images to the corners.
+void loadPicturesAndPlaceImages(Form& form);
+// Load step 6: the form as large as the screen, at the left edge.
+void sizeFormToScreen(Form& form);
+// Load steps 8 to 10: the background painted, the label walk, the form at (0, 0).
+void paintBackgroundAndPlaceLabels(Form& form);
+
+} // namespace orevin

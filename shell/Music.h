@@ -1,0 +1,15 @@
+#pragma once
+// Background music, played once through the media command service.
+
+namespace orevin {
+
+class Form;
+
+// Load step 14: finds muz\orevin.* and starts playing it.
+void startMusic(Form& form);
+// Plays it again from the start (the music button).
+void replayMusic(Form& form);
+// The exit handlers' stop.
+void stopMusic(Form& form);
+
+} // namespace orevin

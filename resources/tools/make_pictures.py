@@ -234,16 +234,19 @@ def draw_anchor(c, cx, top, size, colour, stroke):
     c.line([(cx, ring_cy + ring_r), (cx, bottom)], colour, stroke)
     stock_y = top + s * 0.36
     c.line([(cx - s * 0.27, stock_y), (cx + s * 0.27, stock_y)], colour, stroke)
-    # The arms: the lower half of a circle, each end a fluke pointing up.
-    arm_r = s * 0.42
+    # The arms: the lower part of a circle, each end a barb pointing up and out.
+    arm_r = s * 0.40
     arm_cy = bottom - arm_r
     c.arc((cx - arm_r - stroke / 2, arm_cy - arm_r - stroke / 2,
-           cx + arm_r + stroke / 2, arm_cy + arm_r + stroke / 2), 0, 180, colour, stroke)
+           cx + arm_r + stroke / 2, arm_cy + arm_r + stroke / 2), 20, 160, colour, stroke)
     for side in (-1, 1):
-        x = cx + side * arm_r
-        f = s * 0.13
-        c.polygon([(x, arm_cy - f * 1.7), (x - f, arm_cy + f * 0.4),
-                   (x + f, arm_cy + f * 0.4)], fill=colour)
+        end = math.radians(90 - side * 70)
+        x = cx + arm_r * math.cos(end) + side * stroke * 0.1
+        y = arm_cy + arm_r * math.sin(end)
+        f = s * 0.17
+        c.polygon([(x + side * f * 0.75, y - f * 0.95),        # point, up and out
+                   (x - side * f * 0.55, y + f * 0.05),
+                   (x + side * f * 0.45, y + f * 0.55)], fill=colour)
 
 
 def program_icon_32():
@@ -260,7 +263,7 @@ def program_icon_32():
     for x in (8.5, 21.5):
         c.rect((x - 1.6, 0.5, x + 1.6, 6), fill=(60, 60, 70), radius=1.2)
         c.rect((x - 0.6, 1.2, x + 0.4, 5), fill=(170, 170, 180))
-    draw_anchor(c, 15, 11.3, 17.7, NAVY, 2.1)
+    draw_anchor(c, 15, 11.3, 17.7, NAVY, 2.4)
     return c.result()
 
 
@@ -293,26 +296,26 @@ PROGRAM_ICON_16 = [
 ]
 
 
+def music_note_shape(c, colour, grow):
+    """Two beamed quavers; grow > 0 draws the same shape fattened (the halo)."""
+    g = grow
+    c.polygon([(10 - g, 6 - g), (28 + g, 2 - g), (28 + g, 7.5 + g), (10 - g, 11.5 + g)], fill=colour)
+    c.rect((10 - g, 6, 12.6 + g, 25), fill=colour)
+    c.rect((25.4 - g, 2, 28 + g, 21), fill=colour)
+    for hx, hy in ((7.5, 25), (23, 21)):
+        c.ellipse((hx - 5 - g, hy - 3.6 - g, hx + 5 + g, hy + 3.6 + g), fill=colour)
+
+
 def music_icon_32():
     c = Canvas(32, 32)
-    halo = c.layer()
-    note = [(0, 0)]
     # A white halo keeps the cursor readable on dark and light ground alike.
-    for layer, colour, grow in ((halo, (255, 255, 255, 255), 1.6), (c, None, 0)):
-        col = colour or NAVY
-        g = grow
-        layer.polygon([(10 - g, 6 - g), (28 + g, 2 - g), (28 + g, 7.5 + g), (10 - g, 11.5 + g)], fill=col)
-        layer.rect((10 - g, 6, 12.6 + g, 25), fill=col)
-        layer.rect((25.4 - g, 2, 28 + g, 21), fill=col)
-        for hx, hy in ((7.5, 25), (23, 21)):
-            layer.ellipse((hx - 5 - g, hy - 3.6 - g, hx + 5 + g, hy + 3.6 + g), fill=col)
-        if layer is halo:
-            blur_layer(halo, 0.3)
-            c.paste_layer(halo)
-    # Highlights on the note heads.
+    halo = c.layer()
+    music_note_shape(halo, WHITE + (255,), 1.6)
+    blur_layer(halo, 0.3)
+    c.paste_layer(halo)
+    music_note_shape(c, NAVY, 0)
     for hx, hy in ((7.5, 25), (23, 21)):
         c.ellipse((hx - 3.2, hy - 2.2, hx - 0.6, hy - 0.4), fill=(110, 150, 220, 255))
-    del note
     return c.result()
 
 

@@ -1,0 +1,175 @@
+#include "platform/MciPlayer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace orevin {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::int32_t mciSuccess = 1;
+constexpr std::int32_t mciFailure = 0;
+
+constexpr const char* defaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+struct VerbWord {
+    std::string_view word; // with its trailing blank
+    MciVerb verb;
+};
+
+constexpr VerbWord verbWords[] = {
+    {"play ", MciVerb::Play},
+    {"stop ", MciVerb::Stop},
+};
+
+std::string soundFontPath()
+{
+    const char* chosen = std::getenv("OREVIN_SOUNDFONT");
+    return chosen && *chosen ? chosen : defaultSoundFont;
+}
+
+// Owns everything SDL: the audio device, the mixer and the piece last played.
+class MciPlayer {
+public:
+    static MciPlayer& instance()
+    {
+        static MciPlayer player;
+        return player;
+    }
+
+    MciPlayer(const MciPlayer&) = delete;
+    MciPlayer& operator=(const MciPlayer&) = delete;
+    ~MciPlayer() { shutdown(); }
+
+    bool play(const fs::path& file)
+    {
+        std::error_code ec;
+        // Checked before the device is opened, so a missing file costs no device.
+        if (file.empty() || !fs::is_regular_file(file, ec))
+            return false;
+        if (!openAudio())
+            return false;
+        // Loaded afresh on every play: the new piece starts from its beginning.
+        Mix_Music* loaded = Mix_LoadMUS(file.c_str());
+        if (!loaded)
+            return false;
+        // Cuts off whatever was sounding.
+        if (Mix_PlayMusic(loaded, 1) != 0) {
+            Mix_FreeMusic(loaded);
+            return false;
+        }
+        if (music_)
+            Mix_FreeMusic(music_);
+        music_ = loaded;
+        openedFile_ = file.lexically_normal();
+        return true;
+    }
+
+    bool stop(const fs::path& file)
+    {
+        if (openedFile_.empty() || file.lexically_normal() != openedFile_)
+            return false;
+        Mix_HaltMusic();
+        return true;
+    }
+
+    bool playing() const { return audioOpen_ && Mix_PlayingMusic() != 0; }
+
+    void shutdown()
+    {
+        if (!audioOpen_)
+            return;
+        Mix_HaltMusic();
+        if (music_)
+            Mix_FreeMusic(music_);
+        music_ = nullptr;
+        openedFile_.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioOpen_ = false;
+    }
+
+private:
+    MciPlayer() = default;
+
+    bool openAudio()
+    {
+        if (audioOpen_)
+            return true;
+        // SDL would otherwise take over SIGINT and SIGTERM, and the program would no
+        // longer end on them.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // MIDI sounds through the soundfont chosen here or not at all, never through
+        // whatever other synthesiser configuration the system happens to have.
+        SDL_SetHint("SDL_MIXER_DISABLE_TIMIDITY", "1");
+        Mix_SetSoundFonts(soundFontPath().c_str());
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return false;
+        // Whatever decoders there are; WAV needs none, so a partial result is no failure.
+        Mix_Init(MIX_INIT_MID | MIX_INIT_MP3);
+        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 2048) != 0) {
+            Mix_Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        audioOpen_ = true;
+        return true;
+    }
+
+    bool audioOpen_ = false;
+    Mix_Music* music_ = nullptr;
+    fs::path openedFile_; // of the last successful play; empty before any
+};
+
+} // namespace
+
+std::optional<MciCommand> parseMciCommand(std::string_view text)
+{
+    for (const VerbWord& v : verbWords) {
+        if (!text.starts_with(v.word))
+            continue;
+        const std::string_view quoted = text.substr(v.word.size());
+        if (quoted.size() < 3 || quoted.front() != '"' || quoted.back() != '"')
+            return std::nullopt;
+        const std::string_view path = quoted.substr(1, quoted.size() - 2);
+        if (path.find('"') != std::string_view::npos)
+            return std::nullopt;
+        return MciCommand{v.verb, std::string(path)};
+    }
+    return std::nullopt;
+}
+
+std::int32_t mciExecute(const std::string& command, const PathRoots& roots)
+{
+    try {
+        const std::optional<MciCommand> parsed = parseMciCommand(command);
+        if (!parsed)
+            return mciFailure;
+        const fs::path file = resolveWindowsPath(parsed->path, roots);
+        MciPlayer& player = MciPlayer::instance();
+        const bool done = parsed->verb == MciVerb::Play ? player.play(file) : player.stop(file);
+        return done ? mciSuccess : mciFailure;
+    } catch (...) {
+        // The caller stores the result and goes on; a failure is a result like any other.
+        return mciFailure;
+    }
+}
+
+bool mciMusicPlaying()
+{
+    return MciPlayer::instance().playing();
+}
+
+void mciShutdown()
+{
+    MciPlayer::instance().shutdown();
+}
+
+} // namespace orevin

@@ -1,0 +1,53 @@
+#include "namedays/NameDayFile.h"
+
+#include "namedays/Cp1251.h"
+#include "namedays/Utf8Text.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace orevin {
+
+namespace {
+
+constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";
+
+} // namespace
+
+std::string decodeNameDayText(std::string_view bytes)
+{
+    if (!isValidUtf8(bytes))
+        return cp1251ToUtf8(bytes);
+    if (bytes.starts_with(utf8Bom))
+        bytes.remove_prefix(utf8Bom.size());
+    return std::string(bytes);
+}
+
+std::vector<std::string> splitLines(std::string_view text, std::size_t maxLines)
+{
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < text.size() && lines.size() < maxLines) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+        lines.emplace_back(text.substr(at, end - at));
+        at = end;
+        // CR, LF or CR LF: a CR may be followed by the LF of the same line end.
+        if (at < text.size() && text[at] == '\r')
+            ++at;
+        if (at < text.size() && text[at] == '\n')
+            ++at;
+    }
+    return lines;
+}
+
+std::optional<std::vector<std::string>> readNameDayLines(const std::filesystem::path& file, std::size_t maxLines)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return splitLines(decodeNameDayText(bytes), maxLines);
+}
+
+} // namespace orevin

@@ -1,0 +1,27 @@
+#pragma once
+// Reading the name-day file: one "dd.mm names" line per day, 8-bit
+// Windows-1251 as the program was made for, though a file saved as UTF-8 on
+// this system is taken as it is. Line ends may be CR LF, LF or CR.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orevin {
+
+// The whole file's bytes as UTF-8 text: kept as UTF-8 (without a leading BOM)
+// when all of it is well-formed UTF-8, else read as Windows-1251. One choice
+// for the whole file, so a line of plain ASCII cannot tip it either way.
+std::string decodeNameDayText(std::string_view bytes);
+
+// At most maxLines lines; CR LF, LF and CR each end a line. A final line
+// end does not start another, empty line.
+std::vector<std::string> splitLines(std::string_view text, std::size_t maxLines);
+
+// The first maxLines lines of the file, decoded; nothing when it cannot be opened.
+std::optional<std::vector<std::string>> readNameDayLines(const std::filesystem::path& file, std::size_t maxLines);
+
+} // namespace orevin

@@ -352,12 +352,228 @@ def make_icons():
              PICTURES / "music.ico")
 
 
+# ---------------------------------------------------------------- small pictures
+
+def radial_fill(c, box, inner, outer, focus=(0.35, 0.3), steps=40):
+    """A disc shaded from `inner` at the focus point to `outer` at the rim."""
+    x0, y0, x1, y1 = box
+    fx, fy = x0 + (x1 - x0) * focus[0], y0 + (y1 - y0) * focus[1]
+    for i in range(steps):
+        t = i / (steps - 1)           # 0 rim .. 1 focus
+        k = 1 - t
+        bx0 = fx + (x0 - fx) * k
+        by0 = fy + (y0 - fy) * k
+        bx1 = fx + (x1 - fx) * k
+        by1 = fy + (y1 - fy) * k
+        c.ellipse((bx0, by0, bx1, by1), fill=mix(outer, inner, t ** 1.3) + (255,))
+
+
+def music_button():
+    c = Canvas(61, 50)
+    cx, cy, r = 30.5, 25, 23.5
+    # Gold rim, then the blue face.
+    radial_fill(c, (cx - r, cy - r, cx + r, cy + r), (255, 236, 160), DARK_GOLD, (0.3, 0.25))
+    ri = r - 3.2
+    radial_fill(c, (cx - ri, cy - ri, cx + ri, cy + ri), (120, 170, 235), (14, 34, 92), (0.38, 0.3))
+    c.ellipse((cx - ri, cy - ri, cx + ri, cy + ri), outline=(90, 64, 16, 255), width=0.7)
+    # Gloss on the upper half of the face.
+    gloss = c.layer()
+    gloss.ellipse((cx - ri * 0.72, cy - ri * 0.92, cx + ri * 0.72, cy + ri * 0.05),
+                  fill=(255, 255, 255, 70))
+    blur_layer(gloss, 0.8)
+    c.paste_layer(gloss)
+    # A gold pair of quavers in the middle.
+    note = c.layer()
+    ox, oy, k = cx - 10.2, cy - 11.5, 0.78
+    for (x0, y0, x1, y1) in ((0, 4, 2.6, 22), (17.4, 0, 20, 18.5)):
+        note.rect((ox + x0 * k + 3, oy + y0 * k + 3, ox + x1 * k + 3, oy + y1 * k + 3), fill=GOLD + (255,))
+    note.polygon([(ox + 3, oy + 4 * k + 3), (ox + 20 * k + 3, oy + 3),
+                  (ox + 20 * k + 3, oy + 5.5 * k + 3), (ox + 3, oy + 9.5 * k + 3)], fill=GOLD + (255,))
+    for hx, hy in ((-2.2, 22), (15.2, 18.5)):
+        x, y = ox + hx * k + 3, oy + hy * k + 3
+        note.ellipse((x - 4.6 * k + 1.3, y - 3.4 * k, x + 4.6 * k + 1.3, y + 3.4 * k), fill=GOLD + (255,))
+    shadow = c.layer()
+    shadow.img = note.img.copy()
+    shadow.img.putalpha(note.img.getchannel("A").point(lambda a: a * 2 // 3))
+    dark = Image.new("RGBA", shadow.img.size, (0, 0, 20, 0))
+    dark.putalpha(shadow.img.getchannel("A"))
+    shadow.img = ImageChops.offset(dark, SS, SS)
+    shadow.d = ImageDraw.Draw(shadow.img)
+    blur_layer(shadow, 0.5)
+    c.paste_layer(shadow)
+    c.paste_layer(note)
+    return c.result()
+
+
+WOOD = (214, 170, 112)
+WOOD_DARK = (128, 84, 40)
+
+# Paint blobs on the palette: centre, radius, colour (the colour play's own hues).
+PAINTS = [
+    ((14.5, 17.0), 4.3, (220, 30, 30)),
+    ((24.5, 10.5), 4.1, (250, 210, 30)),
+    ((36.0, 9.0), 4.1, (40, 170, 60)),
+    ((47.0, 12.5), 4.1, (30, 80, 220)),
+    ((51.5, 24.0), 3.9, (150, 40, 170)),
+    ((12.0, 30.0), 3.9, (250, 250, 250)),
+]
+
+
+def palette_outline(d, k, grow=0.0):
+    """The wooden palette: a broad oval with a notch for the brushes."""
+    g = grow
+    d.ellipse([(2 - g) * k, (3 - g) * k, (59 + g) * k, (47 + g) * k], fill=255)
+
+
+def colour_palette():
+    c = Canvas(61, 50)
+    outline = shape_mask(c, lambda d, k: palette_outline(d, k, 0))
+    # Notch on the lower edge and the thumb hole are cut out of the board.
+    cut = ImageDraw.Draw(outline)
+    k = c.s
+    cut.ellipse([22 * k, 36 * k, 40 * k, 54 * k], fill=0)
+    thumb = (29.5, 27.5, 3.6)
+    cut.ellipse([(thumb[0] - thumb[2]) * k, (thumb[1] - thumb[2]) * k,
+                 (thumb[0] + thumb[2]) * k, (thumb[1] + thumb[2]) * k], fill=0)
+    rim = outline.filter(ImageFilter.MinFilter(2 * k // 2 * 2 + 1 if k > 1 else 3))
+    board = Image.new("RGBA", c.img.size, WOOD_DARK + (255,))
+    inner = Canvas(61, 50)
+    radial_fill(inner, (-8, -10, 69, 52), (246, 214, 160), WOOD, (0.35, 0.25))
+    # A few grain lines across the wood.
+    for i, y in enumerate((12, 19, 26, 33, 40)):
+        inner.arc((-30, y - 30 + i, 90, y + 30 + i), 75, 105, with_alpha(WOOD_DARK, 60), 0.5)
+    board.paste(inner.img, (0, 0), rim)
+    board.putalpha(outline)
+    c.img.alpha_composite(board)
+    c.d = ImageDraw.Draw(c.img)
+    for (x, y), r, colour in PAINTS:
+        c.ellipse((x - r + 0.6, y - r + 0.9, x + r + 0.6, y + r + 0.9), fill=with_alpha(WOOD_DARK, 140))
+        c.ellipse((x - r, y - r, x + r, y + r), fill=colour + (255,))
+        c.ellipse((x - r * 0.55, y - r * 0.6, x - r * 0.05, y - r * 0.15),
+                  fill=with_alpha(mix(colour, WHITE, 0.7), 230))
+    # A brush lying across the lower right.
+    c.line([(57.5, 47.5), (42.5, 32)], (40, 60, 140, 255), 2.4)
+    c.line([(43.5, 33), (40.5, 30)], (200, 200, 210, 255), 2.6)
+    c.polygon([(41.6, 31.2), (39.4, 28.9), (35.2, 26.2), (38.6, 30.5)], fill=(200, 30, 30, 255))
+    return c.result()
+
+
+HULL = (34, 36, 44)
+BOOT_TOP = (178, 40, 36)
+HOUSE = (246, 244, 236)
+HOUSE_SHADE = (196, 200, 206)
+FUNNEL = (226, 176, 60)
+SEA = (70, 120, 170)
+
+
+def tug_hull(c):
+    # Sheer rising to the bow (right), rounded stern (left), flat waterline.
+    deck = [(6, 45.5), (20, 46), (50, 45.5), (72, 43.5), (82, 40.5), (86.5, 38)]
+    under = [(84.5, 50), (80, 57.5), (14, 58.5), (8.5, 56), (5.5, 51)]
+    c.polygon(deck + under, fill=HULL + (255,))
+    # Red boot-top along the waterline.
+    c.polygon([(9.5, 55.5), (81.5, 55), (80, 57.5), (14, 58.5), (8.5, 56)], fill=BOOT_TOP + (255,))
+    # White sheer stripe under the bulwark.
+    c.line([(7, 47.5), (20, 48), (50, 47.5), (72, 45.5), (82, 42.5), (85.5, 40.5)],
+           (236, 236, 236, 255), 0.8)
+    # Portholes.
+    for x in (26, 33, 40, 60):
+        c.ellipse((x - 1.2, 50.3 - 1.2, x + 1.2, 50.3 + 1.2), fill=(200, 214, 226, 255),
+                  outline=(120, 120, 130, 255), width=0.3)
+    # Rope fender round the bow and tyres along the side.
+    c.ellipse((83.5, 38.5, 89, 44), fill=(120, 90, 56, 255), outline=(60, 44, 28, 255), width=0.5)
+    for x in (18, 46, 70):
+        c.rect((x - 1.4, 45.5, x + 1.4, 51), fill=(20, 20, 22, 255), radius=1.2)
+
+
+def tug_superstructure(c):
+    # Deckhouse with a row of windows.
+    c.rect((24, 34, 64, 45.5), fill=HOUSE + (255,), outline=(120, 124, 130, 255), width=0.5)
+    c.rect((24, 42.5, 64, 45.5), fill=HOUSE_SHADE + (255,))
+    for x in (28, 33, 52, 57):
+        c.rect((x, 37, x + 3, 40), fill=(60, 90, 130, 255))
+    c.rect((38.5, 36.5, 42.5, 45), fill=(150, 110, 70, 255))  # door
+    # Wheelhouse, higher and towards the bow, with wide windows.
+    c.rect((46, 23.5, 64.5, 34.5), fill=HOUSE + (255,), outline=(120, 124, 130, 255), width=0.5)
+    c.rect((44.5, 21.5, 66.5, 24), fill=(90, 92, 100, 255), radius=0.6)  # roof
+    for x in (48.5, 54, 59.5):
+        c.rect((x, 26, x + 4, 30), fill=(50, 80, 120, 255))
+        c.polygon([(x + 0.3, 26.3), (x + 2.2, 26.3), (x + 0.3, 28.5)], fill=(150, 190, 230, 255))
+    # Lifebuoy on the deckhouse side.
+    c.ellipse((43.5, 35.8, 49.5, 41.8), outline=(230, 60, 40, 255), width=1.6)
+    c.arc((43.5, 35.8, 49.5, 41.8), 20, 70, (250, 250, 250, 255), 1.6)
+    c.arc((43.5, 35.8, 49.5, 41.8), 200, 250, (250, 250, 250, 255), 1.6)
+    # Mast with a pennant and a stay.
+    c.line([(61, 21.5), (61.5, 6)], (60, 60, 66, 255), 1.0)
+    c.line([(58.5, 11), (64.5, 11)], (60, 60, 66, 255), 0.8)
+    c.polygon([(61.5, 6.3), (70, 8.2), (61.5, 10)], fill=(220, 40, 40, 255))
+    c.line([(61.5, 7), (86, 38)], (90, 90, 96, 200), 0.35)
+    # Towing bitt and hook aft, with the rope trailing behind.
+    c.rect((13, 40, 16, 45.5), fill=(60, 60, 66, 255))
+    c.rect((11.5, 39, 17.5, 40.5), fill=(60, 60, 66, 255), radius=0.5)
+    c.line([(14.5, 40.5), (6, 44), (1, 48.5)], (156, 120, 72, 255), 0.9)
+    # Rail on the after deck.
+    c.line([(6.5, 42), (24, 42)], (200, 200, 200, 255), 0.5)
+    for x in (8, 12, 18, 22):
+        c.line([(x, 42), (x, 45.5)], (200, 200, 200, 255), 0.45)
+
+
+def tug_funnel(c):
+    # Raked funnel: buff with a red band and a black top.
+    base = [(31, 34.2), (41.5, 34.2), (39.8, 15), (31.2, 15)]
+    c.polygon(base, fill=FUNNEL + (255,))
+    c.polygon([(31.1, 23), (40.6, 23), (40.3, 19.5), (31.1, 19.5)], fill=(200, 36, 36, 255))
+    c.polygon([(31.2, 15), (39.8, 15), (39.5, 12), (31.2, 12)], fill=(30, 30, 34, 255))
+    c.polygon([(31, 34.2), (33, 34.2), (33, 12), (31.2, 12)], fill=with_alpha(mix(FUNNEL, WHITE, 0.4), 140))
+
+
+def tug_smoke(c):
+    # Puffs drifting astern, growing and fading.
+    puffs = [((33.5, 8.5), 3.4), ((27.5, 6.0), 4.2), ((20, 5.5), 4.6), ((12.5, 6.5), 4.0), ((6.5, 8), 3.2)]
+    for i, ((x, y), r) in enumerate(puffs):
+        shade = 150 + i * 18
+        c.ellipse((x - r, y - r, x + r, y + r), fill=(shade, shade, shade + 6, 255))
+        c.ellipse((x - r * 0.7, y - r * 0.8, x + r * 0.2, y - r * 0.1), fill=(shade + 30, shade + 30, shade + 34, 255))
+
+
+def tug_water(c):
+    # A patch of sea with the bow wave and the wake, so the tug floats; its
+    # ends are rounded off so the picture has no square corners on the background.
+    w = c.layer()
+    wave = [(i, 63.5 + 1.3 * math.sin(i * 0.55)) for i in range(0, 92)]
+    w.polygon([(0, 56.5)] + wave + [(91, 56.5)], fill=SEA + (255,))
+    for x0, x1, y in ((4, 14, 58.5), (18, 34, 60.5), (44, 62, 59.5), (70, 86, 60.8)):
+        w.line([(x0, y), ((x0 + x1) / 2, y - 0.7), (x1, y)], (170, 205, 230, 255), 0.7)
+    for (x, y, r) in ((82, 56.6, 2.4), (86, 57.5, 1.8), (78, 57.5, 1.8), (5, 57, 2.4), (9.5, 58, 1.8)):
+        w.ellipse((x - r, y - r * 0.6, x + r, y + r * 0.6), fill=(244, 250, 255, 255))
+    ends = shape_mask(w, lambda d, k: d.ellipse([0, 46 * k, 91 * k, 69 * k], fill=255))
+    w.img.putalpha(ImageChops.multiply(w.img.getchannel("A"), ends))
+    c.paste_layer(w)
+
+
+def tug_boat():
+    c = Canvas(91, 71)
+    tug_smoke(c)
+    tug_funnel(c)
+    tug_superstructure(c)
+    tug_hull(c)
+    tug_water(c)
+    return c.result()
+
+
+def make_small_pictures():
+    save_gif(music_button(), PICTURES / "image1.gif")
+    save_gif(tug_boat(), PICTURES / "image2.gif")
+    save_gif(colour_palette(), PICTURES / "image3.gif")
+
+
 # ---------------------------------------------------------------- main
 
 def main(argv):
     PICTURES.mkdir(parents=True, exist_ok=True)
     DATA.mkdir(parents=True, exist_ok=True)
     make_icons()
+    make_small_pictures()
     return 0
 
 

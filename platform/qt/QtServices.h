@@ -1,0 +1,57 @@
+#pragma once
+// The real system behind the window's logic: Qt for the clock, screen, fonts,
+// pictures and message boxes; the file system; the media player; a per-user lock.
+
+#include "shell/model/Services.h"
+
+#include <QImage>
+#include <QLockFile>
+
+#include <cstdint>
+#include <memory>
+#include <random>
+
+namespace orevin {
+
+class QtPicture : public Picture {
+public:
+    explicit QtPicture(QImage image) : image_(std::move(image)) {}
+    int widthPixels() const override { return image_.width(); }
+    int heightPixels() const override { return image_.height(); }
+    const QImage& image() const { return image_; }
+
+private:
+    QImage image_;
+};
+
+class QtServices : public Services {
+public:
+    QtServices();
+
+    TextSize measure(const std::string& text, const Font& font, std::optional<double> wrapWidth) const override;
+    Date today() override;
+    TimeOfDay timeOfDay() override;
+    void randomize() override;
+    float nextRandom() override;
+    std::int32_t mciExecute(const std::string& command) override;
+    PathRoots pathRoots() override;
+    std::filesystem::path programFolder() override;
+    std::shared_ptr<const Picture> loadPicture(const std::filesystem::path& file) override;
+    std::shared_ptr<const Picture> builtinPicture(const std::string& name) override;
+    bool anotherInstanceRunning() override;
+    std::string commandLine() override;
+    void messageBox(const std::string& text, int flags, const std::string& title) override;
+    void endProgram() override;
+    ScreenSize screenSize() override;
+    long SetWindowPos(WindowHandle hWnd, long hWndInsertAfter, int x, int y, int cx, int cy,
+                      unsigned flags) override;
+
+private:
+    std::mt19937 random_;
+    std::unique_ptr<QLockFile> instanceLock_;
+};
+
+// Twips in a logical pixel; Qt's device pixel ratio keeps a HiDPI screen sharp.
+inline constexpr double twipsPerPixel = 15.0;
+
+} // namespace orevin

@@ -1,0 +1,254 @@
+#include "shell/view/FormView.h"
+
+#include "platform/qt/QtServices.h"
+#include "shell/FormEvents.h"
+#include "shell/view/ControlWidgets.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDrag>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+
+namespace orevin {
+
+namespace {
+
+const char* const dragMimeType = "application/x-orevin-control";
+
+// Timers faster than a frame run at one frame, as the original platform's ran at
+// about 15.6 ms: the year fills in about 0.6 s.
+constexpr int shortestInterval = 16;
+
+QCursor iconCursor(const QString& file)
+{
+    const QPixmap picture = QIcon(file).pixmap(32, 32);
+    return picture.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(picture, 0, 0);
+}
+
+// Virtual key codes of the function keys; other keys carry no code here.
+int keyCode(const QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return 112 + (key - Qt::Key_F1);
+    return 0;
+}
+
+int shiftState(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+} // namespace
+
+FormView::FormView(Form& form) : QWidget(nullptr, Qt::FramelessWindowHint), form_(form)
+{
+    setWindowTitle(QStringLiteral("Form1"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/orevin.ico")));
+    setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    createLabels();
+    createImages();
+    form_.window().onChange([this](Change change) { windowChanged(change); });
+    form_.window().hWnd = reinterpret_cast<WindowHandle>(static_cast<QWidget*>(this));
+    windowChanged(Change::Geometry);
+}
+
+FormView::~FormView()
+{
+    form_.window().onChange({});
+    for (Label* label : form_.allLabels())
+        label->attach(nullptr);
+}
+
+void FormView::createLabels()
+{
+    const QCursor programCursor = iconCursor(QStringLiteral(":/pictures/orevin.ico"));
+    for (Label* label : form_.allLabels()) {
+        auto* widget = new LabelWidget(*label, this);
+        if (isClickableLabel(*label)) {
+            widget->setCursor(programCursor);
+            widget->clicked = [this, label] { Label_Click(form_, *label); };
+        }
+        label->attach(this);
+        widgets_[label] = widget;
+    }
+}
+
+void FormView::createImages()
+{
+    const QCursor programCursor = iconCursor(QStringLiteral(":/pictures/orevin.ico"));
+    for (int number = Image1; number <= Image4; ++number) {
+        Image& image = form_.image(number);
+        auto* widget = new ImageWidget(image, QPixmap(QStringLiteral(":/pictures/") +
+                                                      QString::fromStdString(image.pictureName())),
+                                       this);
+        widget->mouse.clicked = [this, number] { Image_Click(form_, number); };
+        widget->mouse.doubleClicked = [this, number] { Image_DblClick(form_, number); };
+        widget->mouse.pressed = [this, number](int button, int shift, float x, float y) {
+            Image_MouseDown(form_, number, button, shift, x, y);
+        };
+        if (number == Image1)
+            widget->setCursor(iconCursor(QStringLiteral(":/pictures/music.ico")));
+        else if (number == Image2 || number == Image3)
+            widget->setCursor(programCursor);
+        image.attach(this);
+        widgets_[&image] = widget;
+    }
+}
+
+void FormView::createTimers()
+{
+    for (int number = 1; number <= 14; ++number) {
+        Timer& model = form_.timer(number);
+        auto timer = std::make_unique<QTimer>();
+        timer->setTimerType(model.interval() < 100 ? Qt::PreciseTimer : Qt::CoarseTimer);
+        timer->setInterval(std::max(model.interval(), shortestInterval));
+        connect(timer.get(), &QTimer::timeout, this, [this, number] { Timer_Timer(form_, number); });
+        QTimer* raw = timer.get();
+        model.onEnabledChanged([raw](Timer& changed) { changed.enabled() ? raw->start() : raw->stop(); });
+        if (model.enabled())
+            timer->start();
+        timers_.push_back(std::move(timer));
+    }
+}
+
+void FormView::start()
+{
+    const ScreenSize screen = form_.services().screenSize();
+    const Rect& rect = form_.window().rect();
+    const bool coversScreen =
+        rect.left == 0 && rect.top == 0 && rect.width == screen.width && rect.height == screen.height;
+    coversScreen ? showFullScreen() : show();
+    activateWindow();
+    raise();
+    createTimers();
+}
+
+QWidget* FormView::widgetFor(const Control& control) const
+{
+    const auto found = widgets_.find(&control);
+    return found == widgets_.end() ? nullptr : found->second;
+}
+
+void FormView::controlChanged(Control& control, Change change)
+{
+    QWidget* widget = widgetFor(control);
+    if (!widget)
+        return;
+    if (control.kind() == ControlKind::Label) {
+        static_cast<LabelWidget*>(widget)->refresh(change);
+        return;
+    }
+    auto* image = static_cast<ImageWidget*>(widget);
+    if (change == Change::Drag)
+        // After the press handler has finished: the drag runs an event loop of its own.
+        QTimer::singleShot(0, this, [this, image] { startDrag(*image); });
+    else
+        image->refresh(change);
+}
+
+void FormView::windowChanged(Change change)
+{
+    const FormWindow& window = form_.window();
+    if (change == Change::Geometry) {
+        setGeometry(pixelRect(window.rect()));
+    } else if (change == Change::Colour && window.background()) {
+        // Scaled once, here; every repaint after this only copies pixels.
+        const auto* picture = dynamic_cast<const QtPicture*>(window.background().get());
+        const QSize size = pixelRect({0, 0, window.backgroundWidth(), window.backgroundHeight()}).size();
+        const qreal ratio = devicePixelRatioF();
+        if (picture && !picture->image().isNull()) {
+            background_ = QPixmap::fromImage(picture->image().scaled(size * ratio, Qt::IgnoreAspectRatio,
+                                                                     Qt::SmoothTransformation));
+            background_.setDevicePixelRatio(ratio);
+        }
+        update();
+    }
+}
+
+void FormView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), QColor(0, 40, 80));
+    if (!background_.isNull())
+        painter.drawPixmap(event->rect(), background_,
+                           QRectF(QPointF(event->rect().topLeft()) * background_.devicePixelRatio(),
+                                  QSizeF(event->rect().size()) * background_.devicePixelRatio()));
+}
+
+void FormView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Form_Click(form_);
+}
+
+void FormView::keyPressEvent(QKeyEvent* event)
+{
+    Form_KeyDown(form_, keyCode(event), shiftState(event->modifiers()));
+    // Only a key that produces a character is a key press; arrows, Shift and
+    // the function keys carry no text.
+    if (!event->text().isEmpty())
+        Form_KeyPress(form_, event->text().at(0).unicode());
+}
+
+void FormView::keyReleaseEvent(QKeyEvent* event)
+{
+    // A held key repeats its press, never its release.
+    if (!event->isAutoRepeat())
+        Form_KeyUp(form_, keyCode(event), shiftState(event->modifiers()));
+}
+
+void FormView::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Form_Unload(form_);
+}
+
+void FormView::startDrag(ImageWidget& widget)
+{
+    dragged_ = &widget;
+    auto* mime = new QMimeData;
+    mime->setData(dragMimeType, widget.objectName().toUtf8());
+    auto* drag = new QDrag(&widget);
+    drag->setMimeData(mime);
+    drag->setPixmap(widget.pixmap());
+    drag->setHotSpot(widget.mapFromGlobal(QCursor::pos()));
+    drag->exec(Qt::MoveAction);
+    widget.image().endDrag();
+    dragged_ = nullptr;
+}
+
+void FormView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (dragged_ && event->mimeData()->hasFormat(dragMimeType))
+        event->acceptProposedAction();
+}
+
+void FormView::dragMoveEvent(QDragMoveEvent* event)
+{
+    // Only the window's own surface takes the drop, not a label or an image on it.
+    const QWidget* under = childAt(event->position().toPoint());
+    if (dragged_ && under == nullptr)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void FormView::dropEvent(QDropEvent* event)
+{
+    if (!dragged_ || childAt(event->position().toPoint()) != nullptr)
+        return;
+    event->acceptProposedAction();
+    const QPointF at = event->position();
+    Form_DragDrop(form_, dragged_->image(), static_cast<float>(at.x() * twipsPerPixel),
+                  static_cast<float>(at.y() * twipsPerPixel));
+}
+
+} // namespace orevin

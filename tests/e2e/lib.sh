@@ -1,0 +1,114 @@
+# Helpers for end-to-end tests of the real program. A test script sources this
+# file and then runs its steps inside one Xvfb server:
+#
+#     source "$(dirname "$0")/lib.sh"
+#     e2e_main my_steps            # runs the function my_steps under Xvfb
+#
+# Inside the steps: start_orevin [env NAME=VALUE ...] [-- args], wait_window,
+# press KEY, screenshot FILE, wait_exit (sets EXIT_CODE), expect_running, fail.
+# OREVIN_INSTALL_DIR and OREVIN_BUILD_DIR come from ctest.
+
+set -euo pipefail
+
+: "${OREVIN_INSTALL_DIR:?set by ctest}"
+: "${OREVIN_BUILD_DIR:?set by ctest}"
+SCREEN_SIZE="${SCREEN_SIZE:-1280x1024}"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+e2e_main() {
+    if [ -z "${E2E_INSIDE_XVFB:-}" ]; then
+        export E2E_INSIDE_XVFB=1
+        exec xvfb-run -a -s "-screen 0 ${SCREEN_SIZE}x24" bash "$0" "$@"
+    fi
+    WORK="$(mktemp -d)"
+    trap 'kill_all; rm -rf "$WORK"' EXIT
+    # A lock folder of this test's own, so parallel runs never see each other.
+    export XDG_RUNTIME_DIR="$WORK/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    export OREVIN_DRIVE_C="$OREVIN_BUILD_DIR/drive_c"
+    export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+    "$1"
+    echo "PASS: $(basename "$0")"
+}
+
+PIDS=()
+kill_all() {
+    for pid in "${PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+}
+
+# start_orevin [NAME=VALUE ...] [-- program arguments]: starts the program from
+# its installation folder; ORE_PID holds its process id.
+start_orevin() {
+    local environment=()
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do environment+=("$1"); shift; done
+    [ "${1:-}" = "--" ] && shift
+    (cd "$OREVIN_INSTALL_DIR" && exec env "${environment[@]}" ./orevin "$@") &
+    ORE_PID=$!
+    PIDS+=("$ORE_PID")
+}
+
+# start_orevin_on DATE [NAME=VALUE ...]: the same with the clock faked to DATE
+# ("2026-03-05 12:00:00"); the clock runs on from there.
+start_orevin_on() {
+    local when="$1"
+    shift
+    start_orevin LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 \
+        FAKETIME="@$when" FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_NO_CACHE=1 "$@"
+}
+
+# wait_window [NAME]: waits until a window of that name (default the calendar's)
+# exists; WINDOW holds its id.
+wait_window() {
+    local name="${1:-^Form1$}"
+    for _ in $(seq 1 150); do
+        WINDOW="$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1 || true)"
+        [ -n "$WINDOW" ] && return 0
+        kill -0 "$ORE_PID" 2>/dev/null || fail "the program ended before its window '$name' showed"
+        sleep 0.1
+    done
+    fail "no window '$name'"
+}
+
+press() {
+    xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
+    xdotool key --clearmodifiers "$@"
+}
+
+click_at() {
+    xdotool mousemove --sync "$1" "$2" click 1
+}
+
+screenshot() {
+    import -window root "$1"
+}
+
+# wait_exit [SECONDS]: waits for the program to end; EXIT_CODE holds its code.
+wait_exit() {
+    local limit="${1:-10}"
+    for _ in $(seq 1 $((limit * 10))); do
+        if ! kill -0 "$ORE_PID" 2>/dev/null; then
+            set +e
+            wait "$ORE_PID"
+            EXIT_CODE=$?
+            set -e
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the program did not end within $limit s"
+}
+
+expect_running() {
+    sleep "${1:-0.7}"
+    kill -0 "$ORE_PID" 2>/dev/null || fail "the program ended: $2"
+}
+
+# count_colour FILE R G B: pixels of exactly that colour in a picture.
+count_colour() {
+    convert "$1" -fill black +opaque "rgb($2,$3,$4)" -fill white -opaque "rgb($2,$3,$4)" \
+        -format '%[fx:int(mean*w*h+0.5)]' info:
+}

@@ -567,6 +567,364 @@ def make_small_pictures():
     save_gif(colour_palette(), PICTURES / "image3.gif")
 
 
+# ---------------------------------------------------------------- the icon
+
+ICON_RED = (150, 36, 28)
+ICON_BROWN = (70, 40, 22)
+LEAF_GOLD = (224, 182, 84)
+LEAF_GOLD_DARK = (176, 128, 48)
+CLOTH = (246, 242, 228)
+CLOTH_FOLD = (200, 192, 172)
+FLESH = (206, 158, 100)
+SANKIR = (122, 88, 52)
+HAIR = (74, 46, 26)
+
+
+def bezier(p0, p1, p2, n=16):
+    """Points along a quadratic curve."""
+    return [((1 - t) ** 2 * p0[0] + 2 * (1 - t) * t * p1[0] + t * t * p2[0],
+             (1 - t) ** 2 * p0[1] + 2 * (1 - t) * t * p1[1] + t * t * p2[1])
+            for t in (i / n for i in range(n + 1))]
+
+
+def icon_board(c):
+    """Gold fields with a red edging and the recessed middle (the ark)."""
+    w, h = c.w, c.h
+    radial_fill(c, (-40, -30, w + 40, h + 30), (236, 200, 110), LEAF_GOLD_DARK, (0.4, 0.3))
+    c.rect((0, 0, w, h), outline=ICON_RED + (255,), width=1.6)
+    c.rect((7, 7, w - 7, h - 7), outline=(120, 84, 30, 255), width=1.0)
+    c.rect((8, 8, w - 8, h - 8), outline=(250, 226, 150, 200), width=0.6)
+    ark = Canvas(w, h, background=LEAF_GOLD + (255,))
+    radial_fill(ark, (0, -10, w, h + 20), (246, 214, 126), LEAF_GOLD, (0.5, 0.35))
+    mask = shape_mask(c, lambda d, k: d.rectangle([8.6 * k, 8.6 * k, (w - 8.6) * k, (h - 8.6) * k], fill=255))
+    c.img.paste(ark.img, (0, 0), mask)
+
+
+def icon_cloth(c):
+    """The white towel, its top corners knotted, folds and a fringe below."""
+    top = [(11, 23), (30, 26.5), (49, 27.5), (68, 26.5), (87, 23)]
+    bottom = [(88, 101), (70, 102.5), (49, 103), (28, 102.5), (10, 101)]
+    c.polygon(top + bottom, fill=CLOTH + (255,))
+    for x in (11, 87):
+        c.ellipse((x - 3.2, 18.5, x + 3.2, 25.5), fill=CLOTH + (255,), outline=CLOTH_FOLD + (255,), width=0.5)
+        side = 1 if x < 49 else -1
+        c.polygon([(x, 24), (x - side * 2.5, 31), (x + side * 2.5, 30)], fill=CLOTH + (255,))
+    # Soft folds fanning out from the knots.
+    for side, x in ((1, 11), (-1, 87)):
+        for i, (dx, end_y) in enumerate(((2, 99), (5, 92), (9, 70), (14, 50))):
+            ctrl = (x + side * dx * 0.2, 24 + (end_y - 24) * 0.6)
+            end = (x + side * dx, end_y)
+            c.line(bezier((x, 25), ctrl, end), with_alpha(CLOTH_FOLD, 255 - i * 40), 0.55)
+    c.line(top, (180, 170, 150, 255), 0.5)
+    # Fringe and a red stripe along the lower hem.
+    c.line([(10.5, 97.5), (28, 98.8), (49, 99.3), (70, 98.8), (87.5, 97.5)], ICON_RED + (255,), 0.8)
+    for i in range(0, 40):
+        x = 11 + i * 1.95
+        y = 101.2 + 0.35 * math.sin(i)
+        c.line([(x, y), (x + 0.2, y + 3)], (214, 204, 180, 255), 0.5)
+
+
+def icon_nimbus(c, cx, cy, r):
+    c.ellipse((cx - r, cy - r, cx + r, cy + r), fill=(240, 200, 100, 255))
+    c.ellipse((cx - r, cy - r, cx + r, cy + r), outline=ICON_RED + (255,), width=1.0)
+    c.ellipse((cx - r + 1.8, cy - r + 1.8, cx + r - 1.8, cy + r - 1.8), outline=(176, 120, 44, 255), width=0.4)
+    # The cross: three arms show round the head, each widening to the rim.
+    arm = ICON_RED + (255,)
+    n = 3.8
+    for ang in (-90, 180, 0):
+        a = math.radians(ang)
+        ux, uy = math.cos(a), math.sin(a)
+        px, py = -uy, ux
+        r0, r1 = r * 0.55, r - 1.2
+        w0, w1 = n * 0.7, n * 1.25
+        c.polygon([(cx + ux * r0 + px * w0, cy + uy * r0 + py * w0),
+                   (cx + ux * r1 + px * w1, cy + uy * r1 + py * w1),
+                   (cx + ux * r1 - px * w1, cy + uy * r1 - py * w1),
+                   (cx + ux * r0 - px * w0, cy + uy * r0 - py * w0)], fill=arm)
+        # Gold line inside each arm.
+        c.line([(cx + ux * (r0 + 1.5), cy + uy * (r0 + 1.5)),
+                (cx + ux * (r1 - 1.5), cy + uy * (r1 - 1.5))], (236, 190, 90, 255), 0.5)
+
+
+def icon_head(c, cx, cy):
+    """The Holy Face, kept simple: hair, face, beard, calm open eyes."""
+    # Hair falling to both sides, with the beard below.
+    c.polygon([(cx - 11.5, cy - 8), (cx - 14, cy + 10), (cx - 15.5, cy + 26), (cx - 9, cy + 24),
+               (cx - 6, cy + 16), (cx + 6, cy + 16), (cx + 9, cy + 24), (cx + 15.5, cy + 26),
+               (cx + 14, cy + 10), (cx + 11.5, cy - 8)], fill=HAIR + (255,))
+    c.ellipse((cx - 12, cy - 19, cx + 12, cy + 2), fill=HAIR + (255,))
+    # Face: olive underpaint, ochre light towards the middle.
+    face = (cx - 8.6, cy - 13, cx + 8.6, cy + 16)
+    radial_fill(c, face, (230, 186, 124), SANKIR, (0.5, 0.42))
+    # Beard: forked, below the chin.
+    c.polygon([(cx - 7.5, cy + 9), (cx - 6.5, cy + 19), (cx - 2.5, cy + 26), (cx, cy + 22),
+               (cx + 2.5, cy + 26), (cx + 6.5, cy + 19), (cx + 7.5, cy + 9), (cx + 3.5, cy + 12.5),
+               (cx - 3.5, cy + 12.5)], fill=HAIR + (255,))
+    # Hair over the brow, parted in the middle.
+    c.polygon([(cx - 8.8, cy - 4), (cx - 8, cy - 11.5), (cx - 4, cy - 14.5), (cx, cy - 13.6),
+               (cx - 3.5, cy - 12.6), (cx - 7, cy - 9.5)], fill=HAIR + (255,))
+    c.polygon([(cx + 8.8, cy - 4), (cx + 8, cy - 11.5), (cx + 4, cy - 14.5), (cx, cy - 13.6),
+               (cx + 3.5, cy - 12.6), (cx + 7, cy - 9.5)], fill=HAIR + (255,))
+    c.line([(cx, cy - 19), (cx, cy - 13.8)], (120, 80, 46, 255), 0.5)
+    # Light strands on the hair.
+    for side in (-1, 1):
+        c.line([(cx + side * 10, cy - 4), (cx + side * 12, cy + 8), (cx + side * 13.5, cy + 22)],
+               (120, 80, 46, 255), 0.45)
+    line = ICON_BROWN + (255,)
+    # Brows, eyes, nose, moustache and mouth.
+    for side in (-1, 1):
+        ex = cx + side * 4.1
+        c.arc((ex - 3.2, cy - 5.8, ex + 3.2, cy - 1.0), 200, 340, line, 0.6)
+        c.ellipse((ex - 2.3, cy - 1.9, ex + 2.3, cy + 0.2), fill=(226, 210, 180, 255))
+        c.ellipse((ex - 1.15, cy - 2.1, ex + 1.15, cy + 0.2), fill=(52, 30, 16, 255))
+        c.arc((ex - 2.6, cy - 2.3, ex + 2.6, cy + 0.9), 185, 355, line, 0.65)
+        c.arc((ex - 2.4, cy - 3.6, ex + 2.4, cy + 0.9), 30, 150, (150, 104, 62, 255), 0.35)
+    c.line([(cx - 0.6, cy - 3), (cx - 0.4, cy + 5.5)], (150, 104, 62, 255), 0.45)
+    c.arc((cx - 2.0, cy + 4.6, cx + 2.0, cy + 7.0), 20, 160, line, 0.45)
+    for side in (-1, 1):
+        c.line([(cx, cy + 8.3), (cx + side * 2.8, cy + 8.8), (cx + side * 4.6, cy + 11.6)], HAIR + (255,), 0.9)
+    c.line([(cx - 1.5, cy + 10.2), (cx + 1.5, cy + 10.2)], (150, 52, 40, 255), 0.7)
+
+
+def icon_letters(c):
+    """IC XC, each under a titlo, beside the nimbus."""
+    f = font("DejaVuSerif-Bold.ttf", 8 * c.s)
+    for text, x in (("IC", 19), ("XC", 79)):
+        tw = c.d.textlength(text, font=f) / c.s
+        c.d.text(((x - tw / 2) * c.s, 31 * c.s), text, font=f, fill=ICON_RED + (255,))
+        c.line([(x - tw / 2 - 0.5, 30), (x - 1.5, 30), (x - 0.5, 28.8), (x + 0.5, 30),
+                (x + tw / 2 + 0.5, 30)], ICON_RED + (255,), 0.6)
+
+
+def saviour_icon():
+    c = Canvas(98, 120)
+    icon_board(c)
+    icon_cloth(c)
+    icon_letters(c)
+    icon_nimbus(c, 49, 58, 27)
+    icon_head(c, 49, 58)
+    return c.result().convert("RGB")
+
+
+def make_icon_picture():
+    saviour_icon().save(PICTURES / "image4.jpg", quality=92, subsampling=0)
+
+
+# ---------------------------------------------------------------- backgrounds
+#
+# A wall calendar of small black, red and blue text covers the middle four fifths
+# of the screen, so both backgrounds stay light and soft there; the only detail
+# with any contrast (coast, lighthouse, gulls) keeps to the outer edges.
+
+def vertical_gradient(w, h, stops):
+    """stops: (position 0..1, colour) pairs, top to bottom."""
+    col = Image.new("RGB", (1, h))
+    for y in range(h):
+        t = y / (h - 1)
+        for (t0, c0), (t1, c1) in zip(stops, stops[1:]):
+            if t0 <= t <= t1:
+                col.putpixel((0, y), mix(c0, c1, (t - t0) / (t1 - t0) if t1 > t0 else 0))
+                break
+    return col.resize((w, h), Image.BILINEAR)
+
+
+def value_noise(w, h, cells_x, cells_y, rng):
+    small = Image.new("L", (cells_x, cells_y))
+    small.putdata([rng.randrange(256) for _ in range(cells_x * cells_y)])
+    return small.resize((w, h), Image.BICUBIC)
+
+
+def fractal_noise(w, h, cells_x, cells_y, rng, octaves=5):
+    """Octaves of value noise, each twice as fine and half as strong."""
+    acc = value_noise(w, h, cells_x, cells_y, rng)
+    weight_sum, weight = 1.0, 0.5
+    for i in range(1, octaves):
+        layer = value_noise(w, h, cells_x << i, cells_y << i, rng)
+        acc = Image.blend(acc, layer, weight / (weight_sum + weight))
+        weight_sum += weight
+        weight *= 0.5
+    return acc
+
+
+def stretch(img, lo, hi):
+    """Map grey lo..hi to 0..255, clamped: picks the denser part of a noise field."""
+    return img.point(lambda v: 0 if v <= lo else 255 if v >= hi else round((v - lo) * 255 / (hi - lo)))
+
+
+def scale_mask(mask, factor):
+    return mask.point(lambda v: min(255, round(v * factor)))
+
+
+def radial_mask(w, h, cx, cy, rx, ry, power=2.0):
+    """Soft spot: 255 at (cx, cy), falling to 0 at the ellipse radii."""
+    small_w, small_h = max(2, w // 8), max(2, h // 8)
+    m = Image.new("L", (small_w, small_h))
+    px = []
+    for y in range(small_h):
+        for x in range(small_w):
+            dx = (x * 8 - cx) / rx
+            dy = (y * 8 - cy) / ry
+            d = math.sqrt(dx * dx + dy * dy)
+            px.append(round(255 * max(0.0, 1 - d) ** power))
+    m.putdata(px)
+    return m.resize((w, h), Image.BILINEAR)
+
+
+def row_mask(w, h, fn):
+    """A mask whose value depends on the row only: fn(t) for t = 0..1, in 0..1."""
+    col = Image.new("L", (1, h))
+    col.putdata([round(255 * max(0.0, min(1.0, fn(y / (h - 1))))) for y in range(h)])
+    return col.resize((w, h), Image.BILINEAR)
+
+
+def column_mask(w, h, fn):
+    row = Image.new("L", (w, 1))
+    row.putdata([round(255 * max(0.0, min(1.0, fn(x / (w - 1))))) for x in range(w)])
+    return row.resize((w, h), Image.BILINEAR)
+
+
+def tint(base, colour, mask):
+    return Image.composite(Image.new("RGB", base.size, colour), base, mask)
+
+
+def sea_streaks(w, h, rng):
+    """Horizontal ripple texture seen in perspective: wide bands near the viewer,
+    fine and hazy towards the horizon. Returns grey around 128."""
+    depth_rows = 3000
+    # Short dashes rather than endless lines: many cells across, few down.
+    tex = Image.blend(value_noise(w, depth_rows, 22, depth_rows // 4, rng),
+                      value_noise(w, depth_rows, 64, depth_rows // 2, rng), 0.4)
+    a = 0.035
+    far, near = 1 / a, 1 / (1 + a)
+    out = Image.new("L", (w, h), 128)
+    for y in range(h):
+        d = (y + 1) / h                      # 0 at the horizon .. 1 at the bottom edge
+        u = (1 / (d + a) - near) / (far - near)
+        src = min(depth_rows - 1, int(u * (depth_rows - 1)))
+        out.paste(tex.crop((0, src, w, src + 1)), (0, y))
+    # Haze: ripples fade out towards the horizon.
+    haze = row_mask(w, h, lambda t: t ** 0.6)
+    grey = Image.new("L", (w, h), 128)
+    return Image.composite(out, grey, haze)
+
+
+def add_ripples(sea, streaks, light, dark, strength):
+    hi = scale_mask(stretch(streaks, 134, 200), strength)
+    lo = scale_mask(stretch(streaks.point(lambda v: 255 - v), 134, 200), strength)
+    return tint(tint(sea, light, hi), dark, lo)
+
+
+def clouds(w, h, rng, cells, lo, hi, blur):
+    field = fractal_noise(w, h, cells[0], cells[1], rng, octaves=5)
+    return stretch(field, lo, hi).filter(ImageFilter.GaussianBlur(blur))
+
+
+def draw_gulls(img, gulls, colour):
+    d = ImageDraw.Draw(img)
+    for x, y, span in gulls:
+        wing = [(x - span, y - span * 0.25), (x - span * 0.5, y - span * 0.45), (x, y)]
+        d.line(wing, fill=colour, width=max(2, round(span / 7)), joint="curve")
+        d.line([(x + px_ - x + x, py) for px_, py in [(x, y), (x + span * 0.5, y - span * 0.45),
+                                                     (x + span, y - span * 0.25)]],
+               fill=colour, width=max(2, round(span / 7)), joint="curve")
+
+
+def hills(w, horizon, x0, x1, height, rng, rough=6):
+    """Profile of a distant shore between x0 and x1 rising to `height` pixels."""
+    n = rough
+    peaks = [rng.uniform(0.35, 1.0) for _ in range(n + 1)]
+    pts = [(x0, horizon)]
+    steps = 60
+    for i in range(steps + 1):
+        t = i / steps
+        k = t * n
+        j = min(n - 1, int(k))
+        f = k - j
+        f = f * f * (3 - 2 * f)
+        v = peaks[j] + (peaks[j + 1] - peaks[j]) * f
+        envelope = math.sin(math.pi * min(1.0, t * 1.15)) ** 0.6
+        pts.append((x0 + (x1 - x0) * t, horizon - height * v * envelope))
+    pts.append((x1, horizon))
+    return pts
+
+
+def lighthouse(d, x, base_y, hgt, tower, band, lamp, rock):
+    """A tapering tower with two bands and a lantern, on a low rock."""
+    w_bot, w_top = hgt * 0.16, hgt * 0.10
+    d.polygon([(x - hgt * 0.45, base_y + hgt * 0.02), (x - hgt * 0.25, base_y - hgt * 0.07),
+               (x + hgt * 0.15, base_y - hgt * 0.09), (x + hgt * 0.5, base_y + hgt * 0.02)], fill=rock)
+    top = base_y - hgt
+    d.polygon([(x - w_bot / 2, base_y - hgt * 0.06), (x - w_top / 2, top + hgt * 0.16),
+               (x + w_top / 2, top + hgt * 0.16), (x + w_bot / 2, base_y - hgt * 0.06)], fill=tower)
+    for b0, b1 in ((0.35, 0.47), (0.62, 0.72)):
+        y0, y1 = base_y - hgt * b1, base_y - hgt * b0
+        t0, t1 = 1 - (b1 - 0.06) / 0.78, 1 - (b0 - 0.06) / 0.78
+        wa = w_top + (w_bot - w_top) * t0
+        wb = w_top + (w_bot - w_top) * t1
+        d.polygon([(x - wa / 2, y0), (x + wa / 2, y0), (x + wb / 2, y1), (x - wb / 2, y1)], fill=band)
+    d.rectangle([x - w_top * 0.75, top + hgt * 0.13, x + w_top * 0.75, top + hgt * 0.16], fill=band)
+    d.rectangle([x - w_top * 0.4, top + hgt * 0.05, x + w_top * 0.4, top + hgt * 0.13], fill=lamp)
+    d.polygon([(x - w_top * 0.55, top + hgt * 0.05), (x, top), (x + w_top * 0.55, top + hgt * 0.05)], fill=band)
+
+
+def sailboat(d, x, y, size, sail, hull):
+    d.polygon([(x, y - size), (x, y - size * 0.1), (x + size * 0.55, y - size * 0.1)], fill=sail)
+    d.polygon([(x - size * 0.05, y - size * 0.95), (x - size * 0.05, y - size * 0.15),
+               (x - size * 0.4, y - size * 0.15)], fill=sail)
+    d.polygon([(x - size * 0.45, y - size * 0.08), (x + size * 0.6, y - size * 0.08),
+               (x + size * 0.45, y + size * 0.02), (x - size * 0.35, y + size * 0.02)], fill=hull)
+
+
+def day_sea(w=1680, h=1260, seed=1):
+    """Built-in background: a calm, bright day at sea."""
+    rng = random.Random(seed)
+    horizon = round(h * 0.58)
+    sky = vertical_gradient(w, horizon, [(0, (150, 188, 226)), (0.45, (192, 215, 238)),
+                                         (0.85, (226, 236, 244)), (1, (236, 241, 244))])
+    # Sun glow high on the right, outside the calendar's middle.
+    sun_x, sun_y = w * 0.86, h * 0.11
+    sky = tint(sky, (255, 252, 236), scale_mask(radial_mask(w, horizon, sun_x, sun_y, w * 0.32, h * 0.3, 1.6), 0.75))
+    sky = tint(sky, (255, 255, 248), radial_mask(w, horizon, sun_x, sun_y, h * 0.045, h * 0.045, 0.6))
+    # Fair-weather clouds: fuller at the top, thinning out to the horizon.
+    cl = clouds(w, horizon, rng, (5, 3), 120, 185, 6)
+    cl = ImageChops.multiply(cl, row_mask(w, horizon, lambda t: 0.75 * (1 - t) ** 0.8 + 0.1))
+    sky = tint(sky, (250, 252, 255), cl)
+    shade = ImageChops.subtract(cl, ImageChops.offset(cl, 0, -14)).filter(ImageFilter.GaussianBlur(8))
+    sky = tint(sky, (176, 194, 216), scale_mask(shade, 0.5))
+    # Long thin streaks of haze over the horizon.
+    haze = clouds(w, horizon, rng, (3, 40), 110, 200, 3)
+    haze = ImageChops.multiply(haze, row_mask(w, horizon, lambda t: max(0.0, (t - 0.55) / 0.45) * 0.5))
+    sky = tint(sky, (246, 248, 250), haze)
+
+    sea_h = h - horizon
+    sea = vertical_gradient(w, sea_h, [(0, (200, 220, 232)), (0.25, (190, 213, 228)), (1, (158, 194, 214))])
+    streaks = sea_streaks(w, sea_h, rng)
+    sea = add_ripples(sea, streaks, (226, 238, 246), (140, 178, 202), 0.45)
+    # Glitter under the sun.
+    glitter_band = column_mask(w, sea_h, lambda t: math.exp(-((t - 0.86) / 0.06) ** 2))
+    glitter = ImageChops.multiply(stretch(streaks, 150, 190), glitter_band)
+    glitter = ImageChops.multiply(glitter, row_mask(w, sea_h, lambda t: 1 - 0.6 * t))
+    sea = tint(sea, (252, 252, 244), glitter)
+
+    img = Image.new("RGB", (w, h))
+    img.paste(sky, (0, 0))
+    img.paste(sea, (0, horizon))
+    d = ImageDraw.Draw(img)
+    # Distant shore on the left, a lighthouse on its point; a sail far off.
+    d.polygon(hills(w, horizon + 1, -20, w * 0.2, h * 0.035, rng), fill=(168, 190, 204))
+    d.polygon(hills(w, horizon + 1, -20, w * 0.12, h * 0.02, rng), fill=(150, 176, 192))
+    lighthouse(d, w * 0.055, horizon + 2, h * 0.07, (244, 244, 240), (192, 110, 100), (250, 236, 170), (128, 150, 164))
+    sailboat(d, w * 0.935, horizon + 2, h * 0.028, (244, 244, 240), (120, 130, 140))
+    draw_gulls(img, [(w * 0.06, h * 0.10, 16), (w * 0.095, h * 0.135, 12), (w * 0.93, h * 0.30, 13)],
+               (110, 124, 140))
+    return img.filter(ImageFilter.GaussianBlur(0.6))
+
+
+def make_backgrounds():
+    img = day_sea()
+    img.save(PICTURES / "pctfon.jpg", quality=85, optimize=True)
+
+
 # ---------------------------------------------------------------- main
 
 def main(argv):
@@ -574,6 +932,8 @@ def main(argv):
     DATA.mkdir(parents=True, exist_ok=True)
     make_icons()
     make_small_pictures()
+    make_icon_picture()
+    make_backgrounds()
     return 0
 
 

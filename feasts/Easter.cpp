@@ -16,12 +16,14 @@ int remainder(int x, int n)
 }
 
 // Easter falls s days after 22 March of the Julian calendar. Past 10 days
-// that is April (s − 9); up to 10 it is still March (22 + s), 31 March at the most.
+// that is April (s − 9); up to 10 it is March (22 + s), where s = 10 gives
+// "32 March", rolled over into 1 April. March has 31 days in both calendars,
+// so the civil roll-over serves.
 Date julianEasterDate(int year, int s)
 {
     if (s > 10)
         return Date{year, 4, s - 9};
-    return Date{year, 3, 22 + s};
+    return dateWithRollover(year, 3, 22 + s);
 }
 
 } // namespace

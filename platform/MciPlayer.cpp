@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -32,6 +34,29 @@ std::string soundFontPath()
 {
     const char* chosen = std::getenv("OREVIN_SOUNDFONT");
     return chosen && *chosen ? chosen : defaultSoundFont;
+}
+
+void discardAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// Failures are told by the command's result alone, yet the libraries under the
+// mixer write their own complaints to stderr: ALSA when the machine has no sound
+// card, the MIDI synthesiser on odd files, SDL when it picks an unusual driver.
+// The synthesiser and ALSA are looked up, not linked: whichever is loaded is quietened.
+void quietenAudioLibraries()
+{
+    SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
+
+    using AlsaHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto setAlsaHandler = reinterpret_cast<int (*)(AlsaHandler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
+        setAlsaHandler(discardAlsaMessage);
+
+    using FluidLogFunction = void (*)(int, const char*, void*);
+    constexpr int fluidLogLevels = 5; // panic, error, warning, information, debug
+    if (auto setFluidLog = reinterpret_cast<FluidLogFunction (*)(int, FluidLogFunction, void*)>(
+            dlsym(RTLD_DEFAULT, "fluid_set_log_function"))) {
+        for (int level = 0; level < fluidLogLevels; ++level)
+            setFluidLog(level, nullptr, nullptr);
+    }
 }
 
 // Owns everything SDL: the audio device, the mixer and the piece last played.
@@ -106,6 +131,7 @@ private:
         // SDL would otherwise take over SIGINT and SIGTERM, and the program would no
         // longer end on them.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        quietenAudioLibraries();
         // MIDI sounds through the soundfont chosen here or not at all, never through
         // whatever other synthesiser configuration the system happens to have.
         SDL_SetHint("SDL_MIXER_DISABLE_TIMIDITY", "1");

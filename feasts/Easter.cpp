@@ -10,7 +10,7 @@ namespace {
 
 // x mod n = x − n·⌊x/n⌋ on a floating-point quotient; the ordinary remainder
 // for the positive values that occur.
-int remainder(int x, int n)
+int floorMod(int x, int n)
 {
     return x - n * static_cast<int>(std::floor(static_cast<double>(x) / n));
 }
@@ -31,11 +31,11 @@ Date julianEasterDate(int year, int s)
 EasterReckoning reckonEaster(int year)
 {
     EasterReckoning r;
-    r.yearMod19 = remainder(year, 19);
-    r.moonOffset = remainder(19 * r.yearMod19 + 15, 30);
-    r.yearMod4 = remainder(year, 4);
-    r.yearMod7 = remainder(year, 7);
-    r.sundayOffset = remainder(2 * r.yearMod4 + 4 * r.yearMod7 + 6 * r.moonOffset + 6, 7);
+    r.yearMod19 = floorMod(year, 19);
+    r.moonOffset = floorMod(19 * r.yearMod19 + 15, 30);
+    r.yearMod4 = floorMod(year, 4);
+    r.yearMod7 = floorMod(year, 7);
+    r.sundayOffset = floorMod(2 * r.yearMod4 + 4 * r.yearMod7 + 6 * r.moonOffset + 6, 7);
     const int s = r.moonOffset + r.sundayOffset;
     r.julianEaster = julianEasterDate(year, s);
     // Through the day count rather than a fixed shift: the calendars stand 13 days

@@ -920,9 +920,67 @@ def day_sea(w=1680, h=1260, seed=1):
     return img.filter(ImageFilter.GaussianBlur(0.6))
 
 
+def steamer_silhouette(d, x, y, size, colour):
+    """A far-off ship on the horizon: hull, house and funnel as one flat shape."""
+    d.polygon([(x - size, y - size * 0.12), (x + size * 1.1, y - size * 0.16),
+               (x + size * 0.95, y), (x - size * 0.9, y)], fill=colour)
+    d.rectangle([x - size * 0.45, y - size * 0.38, x + size * 0.35, y - size * 0.12], fill=colour)
+    d.rectangle([x - size * 0.15, y - size * 0.62, x + size * 0.02, y - size * 0.36], fill=colour)
+    d.line([(x + size * 0.6, y - size * 0.15), (x + size * 0.6, y - size * 0.75)], fill=colour, width=2)
+
+
+def dawn_harbour(w=1920, h=1080, seed=7):
+    """Installed background: sunrise over a misty harbour mouth, warm and light."""
+    rng = random.Random(seed)
+    horizon = round(h * 0.60)
+    sky = vertical_gradient(w, horizon, [(0, (156, 164, 208)), (0.38, (208, 194, 218)),
+                                         (0.72, (242, 212, 202)), (0.92, (252, 228, 196)),
+                                         (1, (250, 234, 214))])
+    sun_x, sun_y = w * 0.83, horizon - h * 0.035
+    sky = tint(sky, (255, 228, 178), scale_mask(radial_mask(w, horizon, sun_x, sun_y, w * 0.42, h * 0.5, 1.8), 0.8))
+    sky = tint(sky, (255, 246, 220), radial_mask(w, horizon, sun_x, sun_y, h * 0.08, h * 0.08, 1.2))
+    sky = tint(sky, (255, 250, 232), stretch(radial_mask(w, horizon, sun_x, sun_y, h * 0.03, h * 0.03, 0.3), 0, 40))
+    # Long bands of stratus: pink tops, mauve undersides.
+    bands = clouds(w, horizon, rng, (3, 20), 125, 200, 4)
+    bands = ImageChops.multiply(bands, row_mask(w, horizon, lambda t: 0.6 * math.sin(math.pi * min(1.0, t / 0.85)) ** 0.7))
+    under = ImageChops.subtract(bands, ImageChops.offset(bands, 0, 9)).filter(ImageFilter.GaussianBlur(4))
+    sky = tint(sky, (250, 222, 220), bands)
+    sky = tint(sky, (196, 170, 196), scale_mask(under, 0.6))
+    # Morning mist lying on the water line.
+    sky = tint(sky, (246, 230, 222), row_mask(w, horizon, lambda t: max(0.0, (t - 0.8) / 0.2) ** 1.5 * 0.7))
+
+    sea_h = h - horizon
+    sea = vertical_gradient(w, sea_h, [(0, (230, 212, 212)), (0.3, (212, 196, 210)), (1, (170, 166, 200))])
+    streaks = sea_streaks(w, sea_h, rng)
+    sea = add_ripples(sea, streaks, (244, 226, 214), (156, 150, 188), 0.45)
+    glitter_band = column_mask(w, sea_h, lambda t: math.exp(-((t - 0.83) / 0.05) ** 2))
+    glitter = ImageChops.multiply(stretch(streaks, 140, 185), glitter_band)
+    sea = tint(sea, (255, 236, 186), glitter)
+    sea = tint(sea, (250, 232, 214), row_mask(w, sea_h, lambda t: max(0.0, 1 - t / 0.12) * 0.6))
+
+    img = Image.new("RGB", (w, h))
+    img.paste(sky, (0, 0))
+    img.paste(sea, (0, horizon))
+    d = ImageDraw.Draw(img)
+    # Harbour on the left in the mist: a low shore, a breakwater with its light.
+    d.polygon(hills(w, horizon + 1, -30, w * 0.16, h * 0.03, rng, rough=4), fill=(196, 178, 196))
+    d.polygon([(-10, horizon - h * 0.008), (w * 0.15, horizon - h * 0.004),
+               (w * 0.155, horizon + h * 0.006), (-10, horizon + h * 0.008)], fill=(160, 146, 172))
+    lit = (255, 240, 190)
+    glow = radial_mask(w, h, w * 0.152, horizon - h * 0.062, h * 0.03, h * 0.03, 1.5)
+    lighthouse(d, w * 0.152, horizon - h * 0.002, h * 0.065, (214, 200, 210), (170, 120, 140), lit, (160, 146, 172))
+    img = tint(img, lit, scale_mask(glow, 0.8))
+    d = ImageDraw.Draw(img)
+    steamer_silhouette(d, w * 0.93, horizon + 1, h * 0.016, (186, 164, 180))
+    draw_gulls(img, [(w * 0.07, h * 0.12, 15), (w * 0.1, h * 0.16, 11), (w * 0.045, h * 0.19, 9)],
+               (118, 110, 140))
+    return img.filter(ImageFilter.GaussianBlur(0.6))
+
+
 def make_backgrounds():
     img = day_sea()
     img.save(PICTURES / "pctfon.jpg", quality=85, optimize=True)
+    dawn_harbour().save(DATA / "orevin.jpg", quality=85, optimize=True)
 
 
 # ---------------------------------------------------------------- main

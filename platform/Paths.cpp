@@ -84,6 +84,8 @@ fs::path resolveWindowsPath(std::string_view windowsPath, const PathRoots& roots
 
 ListResult listFirstMatch(std::string_view windowsPattern, ListFilter filter, const PathRoots& roots)
 {
+    if (splitComponents(windowsPattern).empty())
+        return {{}, errFileNotFound}; // an empty pattern names no entry
     try {
         const fs::path full = resolveWindowsPath(windowsPattern, roots);
         if (full.empty())

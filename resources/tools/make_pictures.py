@@ -419,15 +419,14 @@ PAINTS = [
 ]
 
 
-def palette_outline(d, k, grow=0.0):
-    """The wooden palette: a broad oval with a notch for the brushes."""
-    g = grow
-    d.ellipse([(2 - g) * k, (3 - g) * k, (59 + g) * k, (47 + g) * k], fill=255)
+def palette_outline(d, k):
+    """The wooden palette's broad oval, before the notch and thumb hole are cut."""
+    d.ellipse([2 * k, 3 * k, 59 * k, 47 * k], fill=255)
 
 
 def colour_palette():
     c = Canvas(61, 50)
-    outline = shape_mask(c, lambda d, k: palette_outline(d, k, 0))
+    outline = shape_mask(c, palette_outline)
     # Notch on the lower edge and the thumb hole are cut out of the board.
     cut = ImageDraw.Draw(outline)
     k = c.s
@@ -435,7 +434,8 @@ def colour_palette():
     thumb = (29.5, 27.5, 3.6)
     cut.ellipse([(thumb[0] - thumb[2]) * k, (thumb[1] - thumb[2]) * k,
                  (thumb[0] + thumb[2]) * k, (thumb[1] + thumb[2]) * k], fill=0)
-    rim = outline.filter(ImageFilter.MinFilter(2 * k // 2 * 2 + 1 if k > 1 else 3))
+    # The board shrunk by about a pixel: what lies outside it is the dark edge.
+    rim = outline.filter(ImageFilter.MinFilter(2 * k + 1))
     board = Image.new("RGBA", c.img.size, WOOD_DARK + (255,))
     inner = Canvas(61, 50)
     radial_fill(inner, (-8, -10, 69, 52), (246, 214, 160), WOOD, (0.35, 0.25))
@@ -820,13 +820,13 @@ def clouds(w, h, rng, cells, lo, hi, blur):
 
 
 def draw_gulls(img, gulls, colour):
+    """Far-off gulls: two shallow wing curves meeting at the body."""
     d = ImageDraw.Draw(img)
     for x, y, span in gulls:
-        wing = [(x - span, y - span * 0.25), (x - span * 0.5, y - span * 0.45), (x, y)]
-        d.line(wing, fill=colour, width=max(2, round(span / 7)), joint="curve")
-        d.line([(x + px_ - x + x, py) for px_, py in [(x, y), (x + span * 0.5, y - span * 0.45),
-                                                     (x + span, y - span * 0.25)]],
-               fill=colour, width=max(2, round(span / 7)), joint="curve")
+        width = max(2, round(span / 7))
+        for side in (-1, 1):
+            wing = bezier((x, y), (x + side * span * 0.3, y - span * 0.6), (x + side * span, y - span * 0.15))
+            d.line(wing, fill=colour, width=width, joint="curve")
 
 
 def hills(w, horizon, x0, x1, height, rng, rough=6):

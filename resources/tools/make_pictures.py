@@ -985,7 +985,7 @@ def make_backgrounds():
 
 # ---------------------------------------------------------------- main
 
-def main(argv):
+def main():
     PICTURES.mkdir(parents=True, exist_ok=True)
     DATA.mkdir(parents=True, exist_ok=True)
     make_icons()
@@ -996,4 +996,4 @@ def main(argv):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    sys.exit(main())

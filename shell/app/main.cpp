@@ -1,13 +1,16 @@
 // Оревин: a full-screen wall calendar of the current year.
 
 #include "platform/qt/QtServices.h"
-#include "platform/qt/TerminationSignals.h"
+#include "platform/qt/Signals.h"
 #include "shell/FormEvents.h"
 #include "shell/Startup.h"
 #include "shell/model/Form.h"
 #include "shell/view/FormView.h"
+#include "shell/view/StateDump.h"
 
 #include <QApplication>
+
+#include <csignal>
 
 int main(int argc, char* argv[])
 {
@@ -27,7 +30,12 @@ int main(int argc, char* argv[])
     if (form.ended())
         return 0;
 
-    orevin::onTerminationSignals(&view, [&form] { orevin::Form_Unload(form); });
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        orevin::onSignal(&view, signal, [&form] { orevin::Form_Unload(form); });
+    // For the end-to-end tests: what the window shows, on request.
+    const QString stateFile = qEnvironmentVariable("OREVIN_STATE_FILE");
+    if (!stateFile.isEmpty())
+        orevin::onSignal(&view, SIGUSR1, [&view, stateFile] { orevin::writeStateDump(view, stateFile); });
     view.start();
     return QApplication::exec();
 }

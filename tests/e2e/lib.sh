@@ -112,3 +112,31 @@ count_colour() {
     convert "$1" -fill black +opaque "rgb($2,$3,$4)" -fill white -opaque "rgb($2,$3,$4)" \
         -format '%[fx:int(mean*w*h+0.5)]' info:
 }
+
+# dump_state: asks the running program for a snapshot of its widgets (one line
+# per label or image: name, x,y,w,h, visible, colour, font px, border, tooltip,
+# text; tab-separated) into $STATE. Start the program with OREVIN_STATE_FILE="$STATE".
+STATE_READY=""
+dump_state() {
+    : "${STATE:?start the program with OREVIN_STATE_FILE=\$STATE}"
+    rm -f "$STATE"
+    kill -USR1 "$ORE_PID"
+    for _ in $(seq 1 50); do
+        [ -s "$STATE" ] && return 0
+        sleep 0.1
+    done
+    fail "no state dump"
+}
+
+# field NAME COLUMN: one column of a widget in the last dump: 2 x,y,w,h, 3 visible,
+# 4 colour, 5 font px, 6 border, 7 tooltip, 8 text.
+field() {
+    awk -F'\t' -v name="$1" -v column="$2" '$1 == name { print $column }' "$STATE"
+}
+
+# expect_field NAME COLUMN VALUE
+expect_field() {
+    local actual
+    actual="$(field "$1" "$2")"
+    [ "$actual" = "$3" ] || fail "$1 column $2 is '$actual', expected '$3'"
+}

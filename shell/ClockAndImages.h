@@ -8,11 +8,11 @@ class Control;
 
 // The tick of Timer13.
 void clockTick(Form& form);
-// Double-click on Image1, click or double-click on Image2.
+// Double-click on Image1, click or double-click on Image2: hidden for the rest of the run.
 void hideImage(Form& form, int image);
-// Left press on Image2: starts the drag and remembers the grip point.
+// Left press on Image2 (button 1): starts the drag and remembers the grip point.
 void Image2_MouseDown(Form& form, int button, int shift, float x, float y);
-// Drop on the window's own surface.
+// Drop on the window's own surface, at a point in window twips.
 void dropDraggedControl(Form& form, Control& source, float x, float y);
 
 } // namespace orevin

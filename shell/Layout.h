@@ -6,6 +6,10 @@ namespace orevin {
 
 class Form;
 
+// The labels are laid out on a canvas of 1024 x 768 pixels at 15 twips each.
+inline constexpr double designCanvasWidth = 15360;
+inline constexpr double designCanvasHeight = 11520;
+
 // Load steps 4 and 5: the background picture file and the images to the corners.
 void loadPicturesAndPlaceImages(Form& form);
 // Load step 6: the form as large as the screen, at the left edge.

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDrag>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -22,10 +23,12 @@ const char* const dragMimeType = "application/x-orevin-control";
 // about 15.6 ms: the year fills in about 0.6 s.
 constexpr int shortestInterval = 16;
 
+// An icon made into a pointer has its hot spot in the middle, as the system
+// makes it of any icon; a missing icon leaves the usual hand.
 QCursor iconCursor(const QString& file)
 {
     const QPixmap picture = QIcon(file).pixmap(32, 32);
-    return picture.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(picture, 0, 0);
+    return picture.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(picture); // hot spot: the middle
 }
 
 // Virtual key codes of the function keys; other keys carry no code here.
@@ -213,29 +216,54 @@ void FormView::closeEvent(QCloseEvent* event)
 
 void FormView::startDrag(ImageWidget& widget)
 {
-    dragged_ = &widget;
+    Image& image = widget.image();
+    // The press may already be over: released (a click) or followed by a
+    // double-click that hid the image. Then there is nothing to drag.
+    if (!image.dragging() || !widget.isVisible() || !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        image.endDrag();
+        return;
+    }
     auto* mime = new QMimeData;
     mime->setData(dragMimeType, widget.objectName().toUtf8());
     auto* drag = new QDrag(&widget);
     drag->setMimeData(mime);
     drag->setPixmap(widget.pixmap());
-    drag->setHotSpot(widget.mapFromGlobal(QCursor::pos()));
+    // The outline hangs from the grabbed point, where the drop will put it.
+    drag->setHotSpot(QPointF(form_.dragStartX / twipsPerPixel, form_.dragStartY / twipsPerPixel).toPoint());
     drag->exec(Qt::MoveAction);
-    widget.image().endDrag();
-    dragged_ = nullptr;
+    image.endDrag();
+}
+
+ImageWidget* FormView::draggedImage(const QMimeData* mime) const
+{
+    if (!mime || !mime->hasFormat(dragMimeType))
+        return nullptr;
+    const QString name = QString::fromUtf8(mime->data(dragMimeType));
+    for (const auto& [control, widget] : widgets_) {
+        if (control->kind() == ControlKind::Image && widget->objectName() == name) {
+            auto* image = static_cast<ImageWidget*>(widget);
+            return image->image().dragging() ? image : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+bool FormView::takesDropAt(QPointF at) const
+{
+    // Only the window's own surface takes the drop: over a label or an image
+    // (the dragged one's old place included) the image stays where it was.
+    return childAt(at.toPoint()) == nullptr;
 }
 
 void FormView::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (dragged_ && event->mimeData()->hasFormat(dragMimeType))
+    if (draggedImage(event->mimeData()))
         event->acceptProposedAction();
 }
 
 void FormView::dragMoveEvent(QDragMoveEvent* event)
 {
-    // Only the window's own surface takes the drop, not a label or an image on it.
-    const QWidget* under = childAt(event->position().toPoint());
-    if (dragged_ && under == nullptr)
+    if (draggedImage(event->mimeData()) && takesDropAt(event->position()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -243,11 +271,14 @@ void FormView::dragMoveEvent(QDragMoveEvent* event)
 
 void FormView::dropEvent(QDropEvent* event)
 {
-    if (!dragged_ || childAt(event->position().toPoint()) != nullptr)
+    ImageWidget* dragged = draggedImage(event->mimeData());
+    if (!dragged || !takesDropAt(event->position())) {
+        event->ignore();
         return;
+    }
     event->acceptProposedAction();
     const QPointF at = event->position();
-    Form_DragDrop(form_, dragged_->image(), static_cast<float>(at.x() * twipsPerPixel),
+    Form_DragDrop(form_, dragged->image(), static_cast<float>(at.x() * twipsPerPixel),
                   static_cast<float>(at.y() * twipsPerPixel));
 }
 

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+class QMimeData;
+
 namespace orevin {
 
 class LabelWidget;
@@ -45,12 +47,14 @@ private:
     void createImages();
     void createTimers();
     void startDrag(ImageWidget& widget);
+    // The image a drag carries, while its drag is on.
+    ImageWidget* draggedImage(const QMimeData* mime) const;
+    bool takesDropAt(QPointF at) const;
 
     Form& form_;
     std::map<const Control*, QWidget*> widgets_;
     std::vector<std::unique_ptr<QTimer>> timers_;
     QPixmap background_;
-    ImageWidget* dragged_ = nullptr;
 };
 
 } // namespace orevin

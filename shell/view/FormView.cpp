@@ -219,7 +219,7 @@ void FormView::startDrag(ImageWidget& widget)
     Image& image = widget.image();
     // The press may already be over: released (a click) or followed by a
     // double-click that hid the image. Then there is nothing to drag.
-    if (!image.dragging() || !widget.isVisible() || !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+    if (!image.dragging() || !image.visible() || !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
         image.endDrag();
         return;
     }

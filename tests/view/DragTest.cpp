@@ -163,15 +163,25 @@ TEST(ViewDrag, ADragOfNoImageIsRefused)
     EXPECT_EQ(f.ship().rect(), before);
 }
 
-TEST(ViewDrag, DoubleClickHidesTheShipAndLeavesNoDragBehind)
+TEST(ViewImages, DoubleClickHidesTheImageAndItsReleaseDoesNotReachTheBackground)
 {
-    Fixture f;
-    QTest::mouseDClick(f.shipWidget(), Qt::LeftButton, {}, QPoint(30, 21));
-    QApplication::processEvents();
+    // As the system delivers the second click of a double-click once the first
+    // has gone into a drag: a press, the double-click, the release.
+    for (int number : {Image1, Image2}) {
+        SCOPED_TRACE(number);
+        Fixture f;
+        QWidget* widget = f.view.widgetFor(f.form.image(number));
+        const QPoint at = widget->geometry().topLeft() + QPoint(30, 21);
+        QTest::mousePress(f.view.windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(widget, Qt::LeftButton, {}, QPoint(30, 21));
+        QTest::mouseRelease(f.view.windowHandle(), Qt::LeftButton, {}, at);
+        QApplication::processEvents();
 
-    EXPECT_FALSE(f.ship().visible());
-    EXPECT_FALSE(f.shipWidget()->isVisible());
-    EXPECT_FALSE(f.ship().dragging());
+        EXPECT_FALSE(f.form.image(number).visible());
+        EXPECT_FALSE(widget->isVisible());
+        EXPECT_FALSE(f.form.image(number).dragging());
+        EXPECT_FALSE(f.form.ended()) << "the release is the image's, not a click on the background";
+    }
 }
 
 TEST(ViewCursors, ProgramIconOverTheClickableControlsMusicIconOverImage1)

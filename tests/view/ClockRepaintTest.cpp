@@ -1,0 +1,72 @@
+#include "shell/FormEvents.h"
+#include "shell/model/Form.h"
+#include "shell/view/FormView.h"
+#include "support/FakeServices.h"
+#include "support/TempFolder.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace orevin;
+using orevin::testing::FakeServices;
+using orevin::testing::TempFolder;
+
+namespace {
+
+// Which widgets paint, and where, from the moment it is installed.
+struct PaintLog : QObject {
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted[object] |= static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    std::map<QObject*, QRegion> painted;
+};
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(20);
+    }
+}
+
+} // namespace
+
+TEST(ViewClock, TickRepaintsOnlyTheClocksOwnBox)
+{
+    TempFolder temp;
+    FakeServices services;
+    services.roots = {temp.path(), temp.path() / "c"};
+    std::filesystem::create_directories(temp.path() / "c" / "Program Files" / "Варлон" / "Оревин");
+    Form form(services);
+    FormView view(form);
+    Form_Load(form);
+    view.show();
+    services.time = {9, 59, 59};
+    Timer_Timer(form, Timer13);
+    settle();
+
+    PaintLog log;
+    view.installEventFilter(&log);
+    for (QObject* child : view.children())
+        child->installEventFilter(&log);
+    services.time = {10, 0, 0};
+    Timer_Timer(form, Timer13);
+    settle();
+
+    QWidget* clock = view.widgetFor(form.label(Label12));
+    ASSERT_TRUE(log.painted.count(clock)) << "the clock shows the new time";
+    for (const auto& [object, region] : log.painted) {
+        const auto* widget = static_cast<QWidget*>(object);
+        const QRect painted = widget == &view ? region.boundingRect() : region.boundingRect().translated(widget->pos());
+        EXPECT_TRUE(clock->geometry().contains(painted))
+            << object->objectName().toStdString() << " repainted outside the clock";
+    }
+}

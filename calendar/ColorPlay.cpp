@@ -11,6 +11,16 @@ namespace {
 
 constexpr int lastCell = Form::cellsPerMonth - 1;
 
+constexpr bool listsInMonthOrder()
+{
+    for (std::size_t i = 0; i < monthRepaintLists.size(); ++i) {
+        if (monthRepaintLists[i].month != static_cast<int>(i) + 1)
+            return false;
+    }
+    return true;
+}
+static_assert(listsInMonthOrder(), "one repaint list per month, January first");
+
 const MonthRepaintList& repaintListOf(const MonthBlock& block)
 {
     return monthRepaintLists[static_cast<std::size_t>(block.month - 1)];

@@ -45,7 +45,10 @@ echo "start-up, bare Qt window:   ${bare} ms (median of $RUNS)"
 echo "start-up, calendar:         ${calendar} ms (median of $RUNS)"
 
 # Idle cost: CPU time used over a minute once the year has filled, and memory.
-./orevin &
+# Started from a folder without muz/, so no music plays: synthesising it is the
+# one real cost while it sounds (about half a minute, once).
+quiet="$(mktemp -d)"
+(cd "$quiet" && exec "$INSTALL_DIR/orevin") &
 pid=$!
 sleep 5
 ticks_per_second=$(getconf CLK_TCK)

@@ -41,13 +41,15 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 cd "$INSTALL_DIR"
 bare=$(for _ in $(seq "$RUNS"); do time_to_window '^Bare$' "$BUILD/bench/bench_bare_window"; done | median)
 calendar=$(for _ in $(seq "$RUNS"); do time_to_window '^Form1$' ./orevin; done | median)
+quiet="$(mktemp -d)"
+silent=$(cd "$quiet" && for _ in $(seq "$RUNS"); do time_to_window '^Form1$' "$INSTALL_DIR/orevin"; done | median)
 echo "start-up, bare Qt window:   ${bare} ms (median of $RUNS)"
 echo "start-up, calendar:         ${calendar} ms (median of $RUNS)"
+echo "start-up, without music:    ${silent} ms (median of $RUNS; no muz/, built-in background)"
 
 # Idle cost: CPU time used over a minute once the year has filled, and memory.
 # Started from a folder without muz/, so no music plays: synthesising it is the
 # one real cost while it sounds (about half a minute, once).
-quiet="$(mktemp -d)"
 (cd "$quiet" && exec "$INSTALL_DIR/orevin") &
 pid=$!
 sleep 5

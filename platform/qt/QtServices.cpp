@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFontMetricsF>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
@@ -17,6 +18,20 @@
 #include <chrono>
 
 namespace orevin {
+
+const QImage& QtPicture::image() const
+{
+    if (!decoded_) {
+        image_ = QImage(file_);
+        decoded_ = true;
+    }
+    return image_;
+}
+
+QSize QtPicture::size() const
+{
+    return decoded_ ? image_.size() : QImageReader(file_).size();
+}
 
 QtServices::QtServices() = default;
 
@@ -80,7 +95,7 @@ std::shared_ptr<const Picture> QtServices::loadPicture(const std::filesystem::pa
 
 std::shared_ptr<const Picture> QtServices::builtinPicture(const std::string& name)
 {
-    return std::make_shared<QtPicture>(QImage(QStringLiteral(":/pictures/") + QString::fromStdString(name)));
+    return std::make_shared<QtPicture>(QStringLiteral(":/pictures/") + QString::fromStdString(name));
 }
 
 bool QtServices::anotherInstanceRunning()

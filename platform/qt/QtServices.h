@@ -15,13 +15,19 @@ namespace orevin {
 
 class QtPicture : public Picture {
 public:
-    explicit QtPicture(QImage image) : image_(std::move(image)) {}
-    int widthPixels() const override { return image_.width(); }
-    int heightPixels() const override { return image_.height(); }
-    const QImage& image() const { return image_; }
+    explicit QtPicture(QImage image) : image_(std::move(image)), decoded_(true) {}
+    // Decoded only when first drawn: the built-in background is rarely the one shown.
+    explicit QtPicture(QString file) : file_(std::move(file)) {}
+    int widthPixels() const override { return size().width(); }
+    int heightPixels() const override { return size().height(); }
+    const QImage& image() const;
 
 private:
-    QImage image_;
+    QSize size() const;
+
+    QString file_;
+    mutable QImage image_;
+    mutable bool decoded_ = false;
 };
 
 class QtServices : public Services {

@@ -1,16 +1,13 @@
 #include "shell/FormEvents.h"
 #include "shell/Startup.h"
 #include "shell/model/Form.h"
-#include "support/FakeServices.h"
-#include "support/TempFolder.h"
+#include "support/InstalledForm.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 using namespace orevin;
-using orevin::testing::FakeServices;
-using orevin::testing::TempFolder;
 
 namespace {
 
@@ -18,26 +15,14 @@ const char* const warningText =
     "Гром и молния!\nВы не загрузили на борт программу!\r\nСначала установите программу!";
 const char* const warningTitle = "Календарь \"Оревин\"";
 
-struct Fixture {
-    Fixture()
-    {
-        services.roots = {temp.path() / "cwd", temp.path() / "drive_c"};
-        std::filesystem::create_directories(services.roots.currentDir);
-        std::filesystem::create_directories(installed());
-    }
-    std::filesystem::path installed() const { return temp.path() / "drive_c" / "Program Files" / "Варлон" / "Оревин"; }
-
-    TempFolder temp;
-    FakeServices services;
-    Form form{services};
-};
+using Fixture = orevin::testing::InstalledForm;
 
 } // namespace
 
 TEST(InstallationCheck, MissingFolderWarnsOnceAndEndsBeforeAnythingElse)
 {
     Fixture f;
-    std::filesystem::remove_all(f.installed());
+    std::filesystem::remove_all(f.installationFolder());
     f.services.otherInstance = true;
 
     Form_Load(f.form);
@@ -81,7 +66,7 @@ TEST(InstallationCheck, WhatCountsAsTheFolder)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Fixture f;
-        c.prepare(f.installed());
+        c.prepare(f.installationFolder());
         std::string path = installationFolder;
         EXPECT_EQ(nasDirExists(f.form, path), c.passes);
         EXPECT_EQ(path, installationFolder) << "the path is not changed";

@@ -1,8 +1,7 @@
 #include "shell/FormEvents.h"
 #include "shell/model/Form.h"
 #include "shell/view/FormView.h"
-#include "support/FakeServices.h"
-#include "support/TempFolder.h"
+#include "support/LoadedView.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -14,7 +13,6 @@
 
 using namespace orevin;
 using orevin::testing::FakeServices;
-using orevin::testing::TempFolder;
 
 namespace {
 
@@ -41,13 +39,10 @@ void settle()
 
 TEST(ViewClock, TickRepaintsOnlyTheClocksOwnBox)
 {
-    TempFolder temp;
-    FakeServices services;
-    services.roots = {temp.path(), temp.path() / "c"};
-    std::filesystem::create_directories(temp.path() / "c" / "Program Files" / "Варлон" / "Оревин");
-    Form form(services);
-    FormView view(form);
-    Form_Load(form);
+    orevin::testing::LoadedView loaded;
+    FakeServices& services = loaded.services;
+    Form& form = loaded.form;
+    FormView& view = loaded.view;
     view.show();
     services.time = {9, 59, 59};
     Timer_Timer(form, Timer13);

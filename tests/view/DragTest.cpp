@@ -2,8 +2,7 @@
 #include "shell/model/Form.h"
 #include "shell/view/ControlWidgets.h"
 #include "shell/view/FormView.h"
-#include "support/FakeServices.h"
-#include "support/TempFolder.h"
+#include "support/LoadedView.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -14,20 +13,12 @@
 #include <gtest/gtest.h>
 
 using namespace orevin;
-using orevin::testing::FakeServices;
-using orevin::testing::TempFolder;
 
 namespace {
 
 // A screen of 1024 x 768 pixels: Image2 stands at (933, 697), 91 x 71.
-struct Fixture {
-    Fixture()
-    {
-        services.roots = {temp.path(), temp.path() / "c"};
-        std::filesystem::create_directories(temp.path() / "c" / "Program Files" / "Варлон" / "Оревин");
-        Form_Load(form);
-        view.show();
-    }
+struct Fixture : orevin::testing::LoadedView {
+    Fixture() { view.show(); }
 
     Image& ship() { return form.image(Image2); }
     QWidget* shipWidget() { return view.widgetFor(ship()); }
@@ -61,11 +52,6 @@ struct Fixture {
         release(Qt::LeftButton, onShip);
         return dropped;
     }
-
-    TempFolder temp;
-    FakeServices services;
-    Form form{services};
-    FormView view{form};
 };
 
 QImage cursorPicture(const QWidget* widget)

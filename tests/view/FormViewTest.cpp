@@ -2,8 +2,7 @@
 #include "shell/model/Form.h"
 #include "shell/view/ControlWidgets.h"
 #include "shell/view/FormView.h"
-#include "support/FakeServices.h"
-#include "support/TempFolder.h"
+#include "support/LoadedView.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -12,23 +11,10 @@
 #include <gtest/gtest.h>
 
 using namespace orevin;
-using orevin::testing::FakeServices;
-using orevin::testing::TempFolder;
 
 namespace {
 
-struct Fixture {
-    Fixture()
-    {
-        services.roots = {temp.path(), temp.path() / "c"};
-        std::filesystem::create_directories(temp.path() / "c" / "Program Files" / "Варлон" / "Оревин");
-        Form_Load(form);
-    }
-    TempFolder temp;
-    FakeServices services;
-    Form form{services};
-    FormView view{form};
-};
+using Fixture = orevin::testing::LoadedView;
 
 QLabel* widgetOf(FormView& view, const Control& control)
 {

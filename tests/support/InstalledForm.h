@@ -1,0 +1,29 @@
+#pragma once
+// A window model over the stand-in system, with a private current directory
+// and drive C in which the program is installed.
+
+#include "shell/model/Form.h"
+#include "support/FakeServices.h"
+#include "support/TempFolder.h"
+
+namespace orevin::testing {
+
+struct InstalledForm {
+    InstalledForm()
+    {
+        services.roots = {temp.path() / "cwd", temp.path() / "drive_c"};
+        std::filesystem::create_directories(services.roots.currentDir);
+        std::filesystem::create_directories(installationFolder());
+    }
+
+    std::filesystem::path installationFolder() const
+    {
+        return temp.path() / "drive_c" / "Program Files" / "Варлон" / "Оревин";
+    }
+
+    TempFolder temp;
+    FakeServices services;
+    Form form{services};
+};
+
+} // namespace orevin::testing

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QMessageBox>
@@ -98,11 +100,29 @@ std::shared_ptr<const Picture> QtServices::builtinPicture(const std::string& nam
     return std::make_shared<QtPicture>(QStringLiteral(":/pictures/") + QString::fromStdString(name));
 }
 
+namespace {
+
+// The user's own runtime folder; without one, a private folder in the user's
+// home, never a name anyone could take first in a shared folder such as /tmp.
+QString privateLockFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir() && QFileInfo(runtime).isWritable())
+        return runtime;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (data.isEmpty() || !QDir().mkpath(data))
+        return {};
+    QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return data;
+}
+
+} // namespace
+
 bool QtServices::anotherInstanceRunning()
 {
-    // Per user, in the private runtime folder; a lock whose process is gone is
-    // taken over, so a killed instance never blocks the next start.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // A lock whose process is gone is taken over, so a killed instance never
+    // blocks the next start.
+    const QString folder = privateLockFolder();
     if (folder.isEmpty())
         return false;
     instanceLock_ = std::make_unique<QLockFile>(folder + QStringLiteral("/orevin.lock"));

@@ -4,6 +4,7 @@
 #include "shell/FormEvents.h"
 #include "shell/model/Form.h"
 #include "support/FakeServices.h"
+#include "support/FillDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +30,7 @@ const MonthBlock& block(int month)
 struct Fixture {
     explicit Fixture(Date today = {2026, 1, 14}) { services.date = today; }
 
-    void fillMonth(int month, int ticks = 100)
-    {
-        resetFillCounters(form);
-        for (int i = 0; i < ticks && form.timer(block(month).fillTimer).enabled(); ++i)
-            fillTick(form, block(month));
-    }
+    void fillMonth(int month, int ticks = 100) { orevin::testing::runFill(form, month, ticks); }
     Label& cell(int month, int k) { return form.cell(block(month).cellsLabel, k); }
     Label& title(int month) { return form.label(block(month).titleLabel); }
 

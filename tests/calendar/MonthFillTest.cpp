@@ -1,6 +1,7 @@
 #include "calendar/MonthFill.h"
 #include "shell/model/Form.h"
 #include "support/FakeServices.h"
+#include "support/FillDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -11,20 +12,11 @@ using orevin::testing::FakeServices;
 
 namespace {
 
+using orevin::testing::runFill;
+
 const MonthBlock& block(int month)
 {
-    return monthBlocks[static_cast<std::size_t>(month - 1)];
-}
-
-// Ticks the month's fill until its timer switches itself off; answers the number of ticks.
-int runFill(Form& form, const MonthBlock& month, int limit = 100)
-{
-    int ticks = 0;
-    while (form.timer(month.fillTimer).enabled() && ticks < limit) {
-        fillTick(form, month);
-        ++ticks;
-    }
-    return ticks;
+    return orevin::testing::monthBlock(month);
 }
 
 std::string captionOf(Form& form, const MonthBlock& month, int k)
@@ -67,7 +59,7 @@ TEST(MonthFill, LaysOutEveryWeekdayOfDayOne)
         Fixture f;
         f.services.date = {c.year, 7, 20}; // today in another month: no today mark
         const MonthBlock& month = block(c.month);
-        runFill(f.form, month);
+        runFill(f.form, c.month);
         for (int k = 0; k < Form::cellsPerMonth; ++k) {
             const int day = k - c.dayOneCell + 1;
             const std::string expected = day >= 1 && day <= c.lastDay ? std::to_string(day) : "";
@@ -93,7 +85,7 @@ TEST(MonthFill, StopsOnItsLastTickAndLeavesCountersThere)
         SCOPED_TRACE(c.name);
         Fixture f;
         resetFillCounters(f.form);
-        EXPECT_EQ(runFill(f.form, block(c.month)), c.ticks);
+        EXPECT_EQ(runFill(f.form, c.month), c.ticks);
         EXPECT_FALSE(f.form.timer(c.month).enabled());
         EXPECT_EQ(f.form.fill[static_cast<std::size_t>(c.month - 1)].fillCell, c.lastCell);
         EXPECT_EQ(f.form.fill[static_cast<std::size_t>(c.month - 1)].fillDay, c.lastDay);
@@ -135,14 +127,14 @@ TEST(MonthFill, MarksTodayOnWeekdaysAndWeekends)
         SCOPED_TRACE(c.name);
         Fixture f;
         f.services.date = c.today;
-        runFill(f.form, block(8));
+        runFill(f.form, 8);
         const Label& cell = f.form.cell(Label75, c.cell);
         EXPECT_EQ(cell.caption(), std::to_string(c.today.day));
         EXPECT_TRUE(cell.border());
         EXPECT_EQ(cell.foreColor(), c.colour);
         EXPECT_EQ(cell.tooltip(), "Сегодня " + formatShortDate(c.today));
 
-        runFill(f.form, block(9));
+        runFill(f.form, 9);
         for (int k = 0; k < Form::cellsPerMonth; ++k)
             EXPECT_FALSE(f.form.cell(Label84, k).border()) << "September cell " << k;
     }
@@ -152,7 +144,7 @@ TEST(MonthFill, TodayTooltipReadsTheShortDate)
 {
     Fixture f;
     f.services.date = {2012, 3, 6}; // 1 March 2012 was a Thursday: day 6 in cell 8
-    runFill(f.form, block(3));
+    runFill(f.form, 3);
     EXPECT_EQ(f.form.cell(Label30, 8).tooltip(), "Сегодня 06.03.2012");
 }
 
@@ -176,7 +168,7 @@ TEST(MonthFill, FebruaryFillWritesTodaysDateLine)
 {
     Fixture f;
     f.services.date = {2024, 11, 3};
-    runFill(f.form, block(2));
+    runFill(f.form, 2);
     EXPECT_EQ(f.form.label(Label114).caption(), "03.11.2024");
     EXPECT_EQ(f.form.currentYear, 2024);
     EXPECT_EQ(captionOf(f.form, block(2), 31), "29");
@@ -203,7 +195,7 @@ TEST(MonthFill, CounterMovedFromOutsideEndsTheFill)
         for (int tick = 0; tick < 10; ++tick)
             fillTick(f.form, month);
         f.form.fill[static_cast<std::size_t>(c.month - 1)].fillCell = 36;
-        EXPECT_EQ(runFill(f.form, month), c.ticksAfterMove);
+        EXPECT_EQ(runFill(f.form, c.month), c.ticksAfterMove);
         // Cells the fill never reached keep their design captions, but for the emptying.
         EXPECT_EQ(captionOf(f.form, month, 20), "21");
     }

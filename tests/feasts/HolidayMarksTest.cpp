@@ -1,6 +1,7 @@
 #include "calendar/MonthFill.h"
 #include "shell/model/Form.h"
 #include "support/FakeServices.h"
+#include "support/FillDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,8 @@ public:
 
     void fill(int month)
     {
-        const MonthBlock& block = monthBlocks[static_cast<std::size_t>(month - 1)];
-        for (int ticks = 0; form.timer(block.fillTimer).enabled(); ++ticks) {
-            ASSERT_LT(ticks, 100) << "the fill of month " << month << " never stops";
-            fillTick(form, block);
-        }
+        orevin::testing::runFill(form, month);
+        ASSERT_FALSE(form.timer(month).enabled()) << "the fill of month " << month << " never stops";
     }
     void fillYear()
     {

@@ -72,11 +72,21 @@ void LabelWidget::refresh(Change change)
 {
     switch (change) {
     case Change::Caption: setText(displayText(label_.caption())); break;
-    case Change::Font: setFont(toQFont(label_.font())); break;
+    // Most labels share the window's font and colour: they inherit them rather
+    // than each resolving a copy of its own, which keeps start-up quick.
+    case Change::Font: {
+        const QFont font = toQFont(label_.font());
+        if (testAttribute(Qt::WA_SetFont) || font != parentWidget()->font())
+            setFont(font);
+        break;
+    }
     case Change::Colour: {
-        QPalette colours = palette();
-        colours.setColor(QPalette::WindowText, toQColor(label_.foreColor()));
-        setPalette(colours);
+        const QColor colour = toQColor(label_.foreColor());
+        if (testAttribute(Qt::WA_SetPalette) || colour != parentWidget()->palette().color(QPalette::WindowText)) {
+            QPalette colours = palette();
+            colours.setColor(QPalette::WindowText, colour);
+            setPalette(colours);
+        }
         break;
     }
     case Change::Tooltip: setToolTip(QString::fromStdString(label_.tooltip())); break;

@@ -1,5 +1,6 @@
 #include "shell/view/FormView.h"
 
+#include "platform/qt/QtFonts.h"
 #include "platform/qt/QtServices.h"
 #include "shell/FormEvents.h"
 #include "shell/view/ControlWidgets.h"
@@ -56,6 +57,10 @@ FormView::FormView(Form& form) : QWidget(nullptr, Qt::FramelessWindowHint), form
     setAcceptDrops(true);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(toQFont(Font{FontFace::MsSansSerif, 8.25, true, false}));
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
     createLabels();
     createImages();
     form_.window().onChange([this](Change change) { windowChanged(change); });

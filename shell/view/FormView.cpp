@@ -184,11 +184,15 @@ void FormView::windowChanged(Change change)
 void FormView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), QColor(0, 40, 80));
-    if (!background_.isNull())
-        painter.drawPixmap(event->rect(), background_,
-                           QRectF(QPointF(event->rect().topLeft()) * background_.devicePixelRatio(),
-                                  QSizeF(event->rect().size()) * background_.devicePixelRatio()));
+    // Navy shows only where no background has been painted: before the load
+    // paints it, or past its edge should the screen have grown since.
+    const qreal ratio = background_.devicePixelRatio();
+    if (!QRectF(QPointF(0, 0), QSizeF(background_.size()) / ratio).contains(event->rect()))
+        painter.fillRect(event->rect(), QColor(0, 40, 80));
+    if (background_.isNull())
+        return;
+    painter.drawPixmap(event->rect(), background_,
+                       QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio));
 }
 
 void FormView::mouseReleaseEvent(QMouseEvent* event)

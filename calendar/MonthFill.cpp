@@ -93,7 +93,7 @@ bool LeapYear(Form& form, std::int16_t& year)
     const Date today = form.services().today();
     form.currentYear = static_cast<std::int16_t>(today.year);
     form.label(Label114).setCaption(formatShortDate(today).substr(0, 6) + std::to_string(year));
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return isGregorianLeapYear(year);
 }
 
 } // namespace orevin

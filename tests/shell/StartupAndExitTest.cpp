@@ -29,7 +29,6 @@ TEST(InstallationCheck, MissingFolderWarnsOnceAndEndsBeforeAnythingElse)
 
     ASSERT_EQ(f.services.messages.size(), 1u);
     EXPECT_EQ(f.services.messages[0].text, warningText);
-    EXPECT_EQ(f.services.messages[0].flags, MB_ICONWARNING | MB_OK);
     EXPECT_EQ(f.services.messages[0].flags, 48);
     EXPECT_EQ(f.services.messages[0].title, warningTitle);
     EXPECT_TRUE(f.form.ended());

@@ -1,11 +1,12 @@
 #pragma once
-// The fixed-date great feasts of the feast line.
+// Which fixed-date great feast, if any, falls on a day.
+
+#include "feasts/FixedFeastTable.h"
+#include "platform/Date.h"
 
 namespace orevin {
 
-class Form;
-
-// The tick of Timer14: names today's fixed feast and re-centres the feast line.
-void fixedFeastTick(Form& form);
+// The first row of the table whose date is that day; null on other days.
+const FixedFeast* fixedFeastOn(const Date& day);
 
 } // namespace orevin

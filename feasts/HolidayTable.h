@@ -2,7 +2,7 @@
 // The days the calendar marks on its day cells: public holidays, navy days and
 // a few other commemorations, in the order a fill tick tests them.
 
-#include "shell/model/Colour.h"
+#include "form/Colour.h"
 
 #include <array>
 #include <string_view>

@@ -1,12 +1,56 @@
 #pragma once
-// Orthodox Easter of the current year and the feasts that move with it.
+// The great feasts that move with Orthodox Easter, and which of them falls on
+// a given day.
+
+#include "feasts/Easter.h"
+#include "platform/Date.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
 
 namespace orevin {
 
-class Form;
+// The feasts' dates of one church year, named as the form keeps them.
+struct MoveableFeastDates {
+    Date forgivenessSunday;
+    Date lentStart;
+    Date palmSunday;
+    Date ascensionDay;
+    Date trinityDay;
+    Date petersFastStart;
+};
 
-// Works out Easter and the six moveable feasts into form.easter and names
-// today's feast in the feast line; run once at load.
-void computeMoveableFeasts(Form& form);
+struct MoveableFeast {
+    Date MoveableFeastDates::*date;
+    int daysFromEaster;
+    std::string_view name; // as the feast line shows it
+};
+
+// Offsets from Easter Sunday as the Russian Orthodox church calendar keeps
+// them (Triodion and Pentecostarion); in the order the feast line tests them.
+// The six days and Easter are all different, so at most one names a day.
+inline constexpr std::array<MoveableFeast, 6> moveableFeastTable{{
+    {&MoveableFeastDates::forgivenessSunday, -49, "Прощеное воскресенье"},
+    {&MoveableFeastDates::palmSunday, -7, "Вербное воскресенье"},
+    {&MoveableFeastDates::lentStart, -48, "Начало Великого Поста"},
+    {&MoveableFeastDates::trinityDay, 49, "Троица. Пятидесятница"},
+    {&MoveableFeastDates::ascensionDay, 39, "Вознесение Господне"},
+    {&MoveableFeastDates::petersFastStart, 57, "Начало Петрова Поста"},
+}};
+
+inline constexpr std::string_view easterName = "Пасха";
+
+// Easter of one year with its working values, and the feasts that move with it.
+struct EasterYear {
+    int year = 0;
+    EasterReckoning reckoning;
+    MoveableFeastDates feasts;
+};
+
+EasterYear reckonEasterYear(int year);
+
+// The name of Easter or the moveable feast on that day, if one falls on it.
+std::optional<std::string_view> moveableFeastOn(const EasterYear& easterYear, const Date& day);
 
 } // namespace orevin

@@ -1,7 +1,7 @@
 #include "platform/Paths.h"
 
-#include <QRegularExpression>
-#include <QString>
+#include <fnmatch.h>
+#include <locale.h>
 
 #include <cstdlib>
 #include <system_error>
@@ -51,6 +51,35 @@ bool isHidden(const std::string& name)
     return !name.empty() && name.front() == '.';
 }
 
+// fnmatch folds letter case by the thread's locale; the names are UTF-8 and
+// Cyrillic must fold too, whatever locale the process was started in.
+class Utf8LocaleScope {
+public:
+    Utf8LocaleScope() : locale_(newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr)))
+    {
+        if (locale_)
+            previous_ = uselocale(locale_);
+    }
+    ~Utf8LocaleScope()
+    {
+        if (locale_) {
+            uselocale(previous_);
+            freelocale(locale_);
+        }
+    }
+    Utf8LocaleScope(const Utf8LocaleScope&) = delete;
+    Utf8LocaleScope& operator=(const Utf8LocaleScope&) = delete;
+
+private:
+    locale_t locale_;
+    locale_t previous_ = LC_GLOBAL_LOCALE;
+};
+
+bool matchesWithoutCase(const std::string& pattern, const std::string& name)
+{
+    return fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD | FNM_NOESCAPE) == 0;
+}
+
 } // namespace
 
 PathRoots processPathRoots()
@@ -91,20 +120,17 @@ ListResult listFirstMatch(std::string_view windowsPattern, ListFilter filter, co
         if (full.empty())
             return {{}, errPathNotFound};
         const fs::path folder = full.parent_path();
-        const QString pattern = QString::fromStdString(full.filename().string());
+        const std::string pattern = full.filename().string();
 
         std::error_code ec;
         if (!fs::is_directory(folder, ec))
             return {{}, errPathNotFound};
 
-        const QRegularExpression matcher(
-            QRegularExpression::anchoredPattern(QRegularExpression::wildcardToRegularExpression(pattern)),
-            QRegularExpression::CaseInsensitiveOption);
-
+        const Utf8LocaleScope utf8;
         std::string best;
         for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
             const std::string name = it->path().filename().string();
-            if (isHidden(name) || !matcher.match(QString::fromStdString(name)).hasMatch())
+            if (isHidden(name) || !matchesWithoutCase(pattern, name))
                 continue;
             std::error_code typeError;
             const bool isFile = it->is_regular_file(typeError);

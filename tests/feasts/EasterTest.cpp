@@ -1,29 +1,10 @@
 #include "feasts/Easter.h"
 #include "feasts/JulianCalendar.h"
 #include "feasts/MoveableFeasts.h"
-#include "shell/model/Form.h"
-#include "support/FakeServices.h"
 
 #include <gtest/gtest.h>
 
 using namespace orevin;
-using orevin::testing::FakeServices;
-
-namespace {
-
-// The load step as the program runs it: Easter of the year of today.
-struct LoadedForm {
-    explicit LoadedForm(Date today)
-    {
-        services.date = today;
-        computeMoveableFeasts(form);
-    }
-    FakeServices services;
-    Form form{services};
-};
-
-} // namespace
-
 TEST(Easter, WorkedYearsGiveEveryWorkingValueAndFeast)
 {
     struct Case {
@@ -46,23 +27,23 @@ TEST(Easter, WorkedYearsGiveEveryWorkingValueAndFeast)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.year);
-        LoadedForm loaded(Date{c.year, 8, 3});
-        const EasterState& easter = loaded.form.easter;
-        EXPECT_EQ(easter.easterYear, c.year);
-        EXPECT_EQ(easter.yearMod19, c.a);
-        EXPECT_EQ(easter.yearMod4, c.b);
-        EXPECT_EQ(easter.yearMod7, c.c);
-        EXPECT_EQ(easter.moonOffset, c.d);
-        EXPECT_EQ(easter.sundayOffset, c.e);
-        EXPECT_EQ(easter.moonOffset + easter.sundayOffset, c.s);
-        EXPECT_EQ(easter.easterDay, c.easter.day);
-        EXPECT_EQ(reckonEaster(c.year).easter, c.easter);
-        EXPECT_EQ(easter.forgivenessSunday, c.forgiveness);
-        EXPECT_EQ(easter.lentStart, c.lent);
-        EXPECT_EQ(easter.palmSunday, c.palm);
-        EXPECT_EQ(easter.ascensionDay, c.ascension);
-        EXPECT_EQ(easter.trinityDay, c.trinity);
-        EXPECT_EQ(easter.petersFastStart, c.petersFast);
+        const EasterYear easterYear = reckonEasterYear(c.year);
+        const EasterReckoning& r = easterYear.reckoning;
+        EXPECT_EQ(easterYear.year, c.year);
+        EXPECT_EQ(r.yearMod19, c.a);
+        EXPECT_EQ(r.yearMod4, c.b);
+        EXPECT_EQ(r.yearMod7, c.c);
+        EXPECT_EQ(r.moonOffset, c.d);
+        EXPECT_EQ(r.sundayOffset, c.e);
+        EXPECT_EQ(r.moonOffset + r.sundayOffset, c.s);
+        EXPECT_EQ(r.easter, c.easter);
+        const MoveableFeastDates& feasts = easterYear.feasts;
+        EXPECT_EQ(feasts.forgivenessSunday, c.forgiveness);
+        EXPECT_EQ(feasts.lentStart, c.lent);
+        EXPECT_EQ(feasts.palmSunday, c.palm);
+        EXPECT_EQ(feasts.ascensionDay, c.ascension);
+        EXPECT_EQ(feasts.trinityDay, c.trinity);
+        EXPECT_EQ(feasts.petersFastStart, c.petersFast);
     }
 }
 
@@ -78,10 +59,11 @@ TEST(Easter, PublishedDatesFrom1900To2200)
     for (const Date& easter : published) {
         SCOPED_TRACE(formatShortDate(easter));
         EXPECT_EQ(reckonEaster(easter.year).easter, easter);
-        // On the day itself the load names it, and only on that day.
-        EXPECT_EQ(LoadedForm(easter).form.label(Label115).caption(), "Пасха");
-        EXPECT_EQ(LoadedForm(addDays(easter, -1)).form.label(Label115).caption(), "");
-        EXPECT_EQ(LoadedForm(addDays(easter, 7)).form.label(Label115).caption(), "");
+        // Named on the day itself, and only on that day.
+        const EasterYear easterYear = reckonEasterYear(easter.year);
+        EXPECT_EQ(moveableFeastOn(easterYear, easter), "Пасха");
+        EXPECT_EQ(moveableFeastOn(easterYear, addDays(easter, -1)), std::nullopt);
+        EXPECT_EQ(moveableFeastOn(easterYear, addDays(easter, 7)), std::nullopt);
     }
 }
 

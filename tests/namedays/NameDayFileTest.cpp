@@ -1,10 +1,10 @@
 #include "namedays/Cp1251.h"
 #include "namedays/NameDayFile.h"
-#include "namedays/NameDays.h"
-#include "namedays/NameFiles.h"
+#include "handlers/NameDays.h"
+#include "support/NameFiles.h"
 #include "namedays/Utf8Text.h"
-#include "shell/model/ControlNames.h"
-#include "shell/model/Form.h"
+#include "form/ControlNames.h"
+#include "form/Form.h"
 #include "support/FakeServices.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The name-day file installed beside the program, as it is in the source tree.
 
 #include "namedays/NameDayFile.h"
-#include "namedays/NameDays.h"
+#include "handlers/NameDays.h"
 #include "namedays/Utf8Text.h"
-#include "shell/model/ControlNames.h"
-#include "shell/model/Form.h"
+#include "form/ControlNames.h"
+#include "form/Form.h"
 #include "support/FakeServices.h"
 
 #include <gtest/gtest.h>

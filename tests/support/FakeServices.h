@@ -2,7 +2,7 @@
 // The system as the unit tests see it: a fixed date and time, scripted random
 // numbers, recorded commands and messages, and text measured by a simple rule.
 
-#include "shell/model/Services.h"
+#include "form/ports/Ports.h"
 
 #include <deque>
 #include <string>
@@ -24,7 +24,15 @@ struct MessageBoxCall {
     std::string title;
 };
 
-class FakeServices : public Services {
+class FakeServices : public Clock,
+                    public RandomNumbers,
+                    public MediaCommands,
+                    public Files,
+                    public Pictures,
+                    public Process,
+                    public Dialogs,
+                    public Screen,
+                    public TextMeasure {
 public:
     // A text is 8 twips per point per character wide and 20 twips per point
     // per line high; a wrapped text breaks into as many lines as it needs.

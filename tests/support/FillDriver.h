@@ -1,8 +1,8 @@
 #pragma once
 // Runs month fills the way their timers would, tick by tick.
 
-#include "calendar/MonthFill.h"
-#include "shell/model/Form.h"
+#include "handlers/MonthFill.h"
+#include "form/Form.h"
 
 namespace orevin::testing {
 

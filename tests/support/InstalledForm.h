@@ -2,7 +2,7 @@
 // A window model over the stand-in system, with a private current directory
 // and drive C in which the program is installed.
 
-#include "shell/model/Form.h"
+#include "form/Form.h"
 #include "support/FakeServices.h"
 #include "support/TempFolder.h"
 

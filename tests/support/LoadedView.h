@@ -2,8 +2,8 @@
 // The Qt window over an installed form, loaded as the program loads it: the
 // view exists first, then the load runs.
 
-#include "shell/FormEvents.h"
-#include "shell/view/FormView.h"
+#include "handlers/FormEvents.h"
+#include "qt/FormView.h"
 #include "support/InstalledForm.h"
 
 namespace orevin::testing {

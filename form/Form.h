@@ -1,0 +1,121 @@
+#pragma once
+// Form1: the one window, all of its controls and the state its handlers share.
+// It needs no display; the Qt view mirrors it.
+
+#include "form/ControlNames.h"
+#include "form/Controls.h"
+#include "form/ports/Ports.h"
+#include "feasts/MoveableFeasts.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orevin {
+
+// The window itself: its place, state and the background painted over it.
+class FormWindow {
+public:
+    const Rect& rect() const { return rect_; }
+    void setRect(const Rect& rect);
+    void setLeft(double left) { setRect({left, rect_.top, rect_.width, rect_.height}); }
+    void setTop(double top) { setRect({rect_.left, top, rect_.width, rect_.height}); }
+    void setWidth(double width) { setRect({rect_.left, rect_.top, width, rect_.height}); }
+    void setHeight(double height) { setRect({rect_.left, rect_.top, rect_.width, height}); }
+
+    // 0 normal, 1 minimised, 2 maximised.
+    int windowState() const { return windowState_; }
+    void setWindowState(int state);
+
+    bool topMost() const { return topMost_; }
+    void setTopMost(bool topMost);
+
+    // Painted once, stretched to the given size; kept for the whole run.
+    const std::shared_ptr<const Picture>& background() const { return background_; }
+    double backgroundWidth() const { return backgroundWidth_; }
+    double backgroundHeight() const { return backgroundHeight_; }
+    void paintBackground(std::shared_ptr<const Picture> picture, double width, double height);
+
+    void onChange(std::function<void(Change)> callback) { changed_ = std::move(callback); }
+
+    // The native window, once the view has made it.
+    WindowHandle hWnd = 0;
+
+private:
+    void notify(Change change)
+    {
+        if (changed_)
+            changed_(change);
+    }
+
+    Rect rect_{0, 0, 20910, 13515};
+    int windowState_ = 0;
+    bool topMost_ = false;
+    std::shared_ptr<const Picture> background_;
+    double backgroundWidth_ = 0, backgroundHeight_ = 0;
+    std::function<void(Change)> changed_;
+};
+
+// One month's fill counters; both 16-bit as the fill's stop rule relies on.
+struct FillCounters {
+    std::int16_t fillCell = -1;
+    std::int16_t fillDay = 0;
+};
+
+class Form {
+public:
+    static constexpr int labelCount = 547;
+    static constexpr int cellsPerMonth = 37;
+
+    explicit Form(const Ports& ports);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const Ports& ports() const { return ports_; }
+
+    // A single label by its number (Label1 .. Label115, not the cell arrays).
+    Label& label(int number);
+    // Element k (0..36) of a day-cell array, named by its number (Label10, Label20, ...).
+    Label& cell(int arrayNumber, int k);
+    // Every label, cell arrays element by element, in creation order.
+    std::vector<Label*> allLabels();
+
+    Image& image(int number); // Image1 .. Image4
+    PictureBox& PctFon() { return *pctFon_; }
+    Timer& timer(int number); // Timer1 .. Timer14
+    FormWindow& window() { return window_; }
+
+    // Set once the program has been told to end; no handler runs after it.
+    bool ended() const { return ended_; }
+    void end();
+
+    // Shared state of the handlers.
+    std::string musicFile;
+    std::string mciReply;
+    std::int16_t colorIndex = 0;
+    Rgb pickedColor;
+    std::array<FillCounters, 12> fill; // January = 0
+    std::int16_t currentYear = 0;
+    std::string nameLine;
+    std::string lineBuffer;
+    float dragStartX = 0;
+    float dragStartY = 0;
+    EasterYear easter;
+
+private:
+    Ports ports_;
+    std::vector<std::unique_ptr<Label>> labels_;
+    std::array<int, 116> firstLabelOf_{}; // number -> position in labels_
+    std::array<std::unique_ptr<Image>, 4> images_;
+    std::unique_ptr<PictureBox> pctFon_;
+    std::vector<Timer> timers_;
+    FormWindow window_;
+    bool ended_ = false;
+
+    friend class FormDesign;
+};
+
+} // namespace orevin

@@ -1,0 +1,42 @@
+#include "handlers/ClockAndImages.h"
+
+#include "form/Form.h"
+
+namespace orevin {
+
+namespace {
+constexpr int leftButton = 1;
+}
+
+void clockTick(Form& form)
+{
+    // Label12 has a fixed size: a longer time neither moves nor widens it.
+    form.label(Label12).setCaption(formatTime(form.ports().clock.timeOfDay()));
+}
+
+void hideImage(Form& form, int image)
+{
+    form.image(image).setVisible(false);
+}
+
+void Image2_MouseDown(Form& form, int button, int, float x, float y)
+{
+    if (button != leftButton)
+        return;
+    Image& ship = form.image(Image2);
+    ship.beginDrag();
+    form.dragStartX = x;
+    form.dragStartY = y;
+    // Labels and images that overlap it are drawn over it from now on.
+    ship.sendToBack();
+}
+
+void dropDraggedControl(Form& form, Control& source, float x, float y)
+{
+    // The grabbed point lands under the mouse; no bound keeps it on the screen.
+    const float left = x - form.dragStartX;
+    const float top = y - form.dragStartY;
+    source.move(left, top);
+}
+
+} // namespace orevin

@@ -1,0 +1,89 @@
+#include "handlers/ColorPlay.h"
+
+#include "form/Form.h"
+
+#include <cmath>
+#include <string>
+
+namespace orevin {
+
+namespace {
+
+constexpr int lastCell = Form::cellsPerMonth - 1;
+
+constexpr bool listsInMonthOrder()
+{
+    for (std::size_t i = 0; i < monthRepaintLists.size(); ++i) {
+        if (monthRepaintLists[i].month != static_cast<int>(i) + 1)
+            return false;
+    }
+    return true;
+}
+static_assert(listsInMonthOrder(), "one repaint list per month, January first");
+
+const MonthRepaintList& repaintListOf(const MonthBlock& block)
+{
+    return monthRepaintLists[static_cast<std::size_t>(block.month - 1)];
+}
+
+// Compares the caption with each day of the list, as text; a match takes that day's look.
+void repaintHoliday(Label& cell, const MonthRepaintList& list)
+{
+    for (const RepaintDay& day : list.days) {
+        if (day.day == 0 || cell.caption() != std::to_string(day.day))
+            continue;
+        cell.setForeColor(day.colour);
+        if (!day.tooltip.empty())
+            cell.setTooltip(std::string(day.tooltip));
+    }
+}
+
+} // namespace
+
+void drawColour(Form& form)
+{
+    const float r = form.ports().random.nextRandom();
+    // floor(r * 16), never the nearest whole number: r < 1 gives 0 to 15.
+    form.colorIndex = static_cast<std::int16_t>(std::floor(r * 16.0f));
+    form.pickedColor = colourPlayPalette[static_cast<std::size_t>(form.colorIndex)];
+}
+
+void titleClick(Form& form, const MonthBlock& block)
+{
+    drawColour(form);
+    Label& title = form.label(block.titleLabel);
+    const MonthRepaintList& list = repaintListOf(block);
+
+    // The month's fill counter is the loop counter: a fill still running finds
+    // it at the last cell afterwards and stops there.
+    std::int16_t& k = form.fill[static_cast<std::size_t>(block.month - 1)].fillCell;
+    for (k = 0;; ++k) {
+        Label& cell = form.cell(block.cellsLabel, k);
+        cell.setForeColor(form.pickedColor);
+        title.setForeColor(form.pickedColor);
+        if (k == lastCell)
+            break;
+        repaintHoliday(cell, list);
+    }
+
+    // Saturday and Sunday rows red, over any holiday colour given above.
+    for (int weekendCell : weekendCells)
+        form.cell(block.cellsLabel, weekendCell).setForeColor(colours::red);
+}
+
+void weekdayHeadersClick(Form& form)
+{
+    drawColour(form);
+    for (const MonthBlock& block : monthBlocks) {
+        for (int row = 0; row < 7; ++row)
+            form.label(headerLabel(block, row)).setForeColor(form.pickedColor);
+    }
+}
+
+void singleLabelClick(Form& form, Label& label)
+{
+    drawColour(form);
+    label.setForeColor(form.pickedColor);
+}
+
+} // namespace orevin

@@ -1,0 +1,149 @@
+#include "handlers/FormEvents.h"
+
+#include "handlers/ColorPlay.h"
+#include "handlers/MonthFill.h"
+#include "handlers/FeastLine.h"
+#include "handlers/FeastLine.h"
+#include "handlers/NameDays.h"
+#include "handlers/ClockAndImages.h"
+#include "handlers/Layout.h"
+#include "handlers/Music.h"
+#include "handlers/Startup.h"
+#include "form/Form.h"
+
+namespace orevin {
+
+namespace {
+
+const MonthBlock* monthWithTitle(const Label& label)
+{
+    for (const MonthBlock& block : monthBlocks) {
+        if (label.index() < 0 && label.name() == "Label" + std::to_string(block.titleLabel))
+            return &block;
+    }
+    return nullptr;
+}
+
+bool isSelfRecolouringLabel(const Label& label)
+{
+    for (int number : {Label12, Label112, Label113, Label114, Label115}) {
+        if (label.index() < 0 && label.name() == "Label" + std::to_string(number))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void Form_Load(Form& form)
+{
+    if (!passesInstallationCheck(form))
+        return;
+    if (form.ports().process.anotherInstanceRunning()) {
+        form.end();
+        return;
+    }
+    form.window().setWindowState(0);
+    loadPicturesAndPlaceImages(form);
+    sizeFormToScreen(form);
+    form.window().setTopMost(form.ports().screen.SetWindowPos(form.window().hWnd, HWND_TOPMOST, 0, 0, 0, 0,
+                                                          SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE) != 0);
+    paintBackgroundAndPlaceLabels(form);
+    form.ports().random.randomize();
+    resetFillCounters(form);
+    computeMoveableFeasts(form);
+    startMusic(form);
+    lookupNameDays(form);
+}
+
+void Form_Unload(Form& form)
+{
+    if (form.ended())
+        return;
+    stopMusic(form);
+    form.end();
+}
+
+void Form_Click(Form& form)
+{
+    if (form.ended())
+        return;
+    stopMusic(form);
+    Form_Unload(form);
+}
+
+void Form_KeyPress(Form& form, int)
+{
+    Form_Click(form);
+}
+
+void Form_KeyDown(Form& form, int keyCode, int)
+{
+    if (!form.ended())
+        nameDaysKeyDown(form, keyCode);
+}
+
+void Form_KeyUp(Form& form, int keyCode, int)
+{
+    if (!form.ended())
+        nameDaysKeyUp(form, keyCode);
+}
+
+void Form_DragDrop(Form& form, Control& source, float x, float y)
+{
+    if (!form.ended())
+        dropDraggedControl(form, source, x, y);
+}
+
+void Label_Click(Form& form, Label& label)
+{
+    if (form.ended())
+        return;
+    if (const MonthBlock* block = monthWithTitle(label))
+        titleClick(form, *block);
+    else if (isSelfRecolouringLabel(label))
+        singleLabelClick(form, label);
+}
+
+void Image_Click(Form& form, int image)
+{
+    if (form.ended())
+        return;
+    if (image == Image1)
+        replayMusic(form);
+    else if (image == Image2)
+        hideImage(form, Image2);
+    else if (image == Image3)
+        weekdayHeadersClick(form);
+}
+
+void Image_DblClick(Form& form, int image)
+{
+    if (!form.ended() && (image == Image1 || image == Image2))
+        hideImage(form, image);
+}
+
+void Image_MouseDown(Form& form, int image, int button, int shift, float x, float y)
+{
+    if (!form.ended() && image == Image2)
+        Image2_MouseDown(form, button, shift, x, y);
+}
+
+void Timer_Timer(Form& form, int timer)
+{
+    if (form.ended())
+        return;
+    if (timer >= 1 && timer <= 12)
+        fillTick(form, monthBlocks[static_cast<std::size_t>(timer - 1)]);
+    else if (timer == Timer13)
+        clockTick(form);
+    else if (timer == Timer14)
+        fixedFeastTick(form);
+}
+
+bool isClickableLabel(const Label& label)
+{
+    return monthWithTitle(label) != nullptr || isSelfRecolouringLabel(label);
+}
+
+} // namespace orevin

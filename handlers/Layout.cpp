@@ -1,0 +1,117 @@
+#include "handlers/Layout.h"
+
+#include "handlers/Centring.h"
+#include "platform/Paths.h"
+#include "form/Form.h"
+
+#include <string_view>
+
+namespace orevin {
+
+namespace {
+
+// Relative to the current directory, not to the program's folder.
+constexpr std::string_view backgroundFile = "Data\\orevin.jpg";
+
+// A missing or unreadable file leaves the built-in picture in PctFon.
+void loadBackgroundPicture(Form& form)
+{
+    const auto path = resolveWindowsPath(backgroundFile, form.ports().files.pathRoots());
+    if (path.empty())
+        return;
+    if (auto picture = form.ports().pictures.loadPicture(path))
+        form.PctFon().setPicture(std::move(picture));
+}
+
+void placeImages(Form& form, const ScreenSize& screen)
+{
+    const double W = screen.width;
+    const double H = screen.height;
+
+    Image& music = form.image(Image1); // top-left corner
+    music.setTop(0);
+    music.setLeft(0);
+
+    Image& ship = form.image(Image2); // bottom-right corner
+    ship.setTop(H - ship.height());
+    ship.setLeft(W - ship.width());
+
+    Image& icon = form.image(Image4); // centred across, a tenth of the height down
+    icon.setTop(H / 10);
+    icon.setLeft(W / 2 - icon.width() / 2);
+
+    Image& palette = form.image(Image3); // top-right corner
+    palette.setLeft(W - palette.width());
+    palette.setTop(0);
+}
+
+// Every label moves by the same offset, so the design canvas sits in the middle
+// of the screen; images and the picture box keep their places.
+void shiftLabels(Form& form, double dx, double dy)
+{
+    for (Label* label : form.allLabels()) {
+        if (std::string_view(label->typeName()) == "Label")
+            label->move(label->left() + dx, label->top() + dy);
+    }
+}
+
+void centreAcross(Control& control, double W)
+{
+    control.setLeft(centredLeft(W, control.width()));
+}
+
+// The placement rules, in their order, on the shifted positions.
+void applyPlacementRules(Form& form, const ScreenSize& screen)
+{
+    const double W = screen.width;
+    const double H = screen.height;
+    Label& feastLine = form.label(Label115);
+
+    centreAcross(form.label(Label1), W);
+    centreAcross(form.label(Label2), W);
+    centreAcross(form.label(Label112), W);
+    centreAcross(form.label(Label12), W);
+    form.label(Label12).setTop(form.label(Label82).top()); // the clock on September's Tuesday row
+    centreAcross(form.label(Label114), W);
+    feastLine.setTop(H / 2 - feastLine.height() / 2);
+    form.label(Label114).setTop(form.label(Label79).top()); // the date line on September's Friday row
+    form.label(Label113).setTop(form.label(Label112).top() + 650);
+    feastLine.bringToFront();
+    // On a wider screen the icon moves down level with the top row of month titles.
+    if (W > designCanvasWidth)
+        form.image(Image4).setTop(form.label(Label21).top());
+}
+
+} // namespace
+
+void loadPicturesAndPlaceImages(Form& form)
+{
+    loadBackgroundPicture(form);
+    placeImages(form, form.ports().screen.screenSize());
+}
+
+void sizeFormToScreen(Form& form)
+{
+    const ScreenSize screen = form.ports().screen.screenSize();
+    FormWindow& window = form.window();
+    window.setWidth(screen.width);
+    window.setHeight(screen.height);
+    window.setLeft(0);
+}
+
+void paintBackgroundAndPlaceLabels(Form& form)
+{
+    const ScreenSize screen = form.ports().screen.screenSize();
+    FormWindow& window = form.window();
+    // Painted once, here, stretched to the form without keeping the picture's proportions.
+    window.paintBackground(form.PctFon().picture(), window.rect().width, window.rect().height);
+
+    const double dx = (screen.width - designCanvasWidth) / 2;
+    const double dy = (screen.height - designCanvasHeight) / 2;
+    shiftLabels(form, dx, dy);
+    applyPlacementRules(form, screen);
+
+    window.setRect({0, 0, screen.width, screen.height});
+}
+
+} // namespace orevin

@@ -1,0 +1,99 @@
+#include "handlers/MonthFill.h"
+
+#include "handlers/HolidayMarks.h"
+#include "form/Form.h"
+
+#include <string>
+
+namespace orevin {
+
+namespace {
+
+constexpr int lastCell = Form::cellsPerMonth - 1;
+
+bool isCell(int i)
+{
+    return i >= 0 && i <= lastCell;
+}
+
+void emptyCells(Form& form, const MonthBlock& block, int from, int to)
+{
+    for (int k = from < 0 ? 0 : from; k <= to && k <= lastCell; ++k)
+        form.cell(block.cellsLabel, k).setCaption("");
+}
+
+// Trailing cells after the month's last day; February asks LeapYear about its 29th.
+void emptyTrailingCells(Form& form, const MonthBlock& block, int dayOneCell)
+{
+    if (block.month != 2) {
+        emptyCells(form, block, dayOneCell + block.length, lastCell);
+        return;
+    }
+    if (!LeapYear(form, form.currentYear))
+        emptyCells(form, block, dayOneCell + 28, dayOneCell + 28);
+    emptyCells(form, block, dayOneCell + 29, lastCell);
+}
+
+void repaintWeekends(Form& form, const MonthBlock& block)
+{
+    for (int k : weekendCells) {
+        form.cell(block.cellsLabel, k).setForeColor(colours::red);
+        markWeekendCell(form, block, k);
+    }
+}
+
+void markToday(Form& form, const MonthBlock& block, int i)
+{
+    const Date today = form.ports().clock.today();
+    Label& cell = form.cell(block.cellsLabel, i);
+    if (today.month != block.month || cell.caption() != std::to_string(today.day))
+        return;
+    cell.setBorder(true);
+    cell.setForeColor(colours::yellow);
+    cell.setTooltip("Сегодня " + formatShortDate(today));
+}
+
+} // namespace
+
+void resetFillCounters(Form& form)
+{
+    for (FillCounters& counters : form.fill)
+        counters = FillCounters{};
+}
+
+void fillTick(Form& form, const MonthBlock& block)
+{
+    FillCounters& counters = form.fill[static_cast<std::size_t>(block.month - 1)];
+    ++counters.fillCell;
+    ++counters.fillDay;
+    const int i = counters.fillCell;
+    const int d = counters.fillDay;
+    if (d == block.stopValue || i == block.stopValue)
+        form.timer(block.fillTimer).setEnabled(false);
+
+    // Weekday of day 1, Monday = 1, read anew on every tick.
+    const Date today = form.ports().clock.today();
+    const auto dayOne = parseDayMonth(block.dayOneText, today.year);
+    const int w = weekdayMondayFirst(*dayOne);
+    const int dayOneCell = w - 1;
+
+    emptyCells(form, block, 0, w - 2);
+    if (isCell(i))
+        form.cell(block.cellsLabel, i).setCaption(std::to_string(d - dayOneCell));
+    emptyTrailingCells(form, block, dayOneCell);
+    repaintWeekends(form, block);
+    if (isCell(i)) {
+        markToday(form, block, i);
+        applyHolidayMarks(form, block, i);
+    }
+}
+
+bool LeapYear(Form& form, std::int16_t& year)
+{
+    const Date today = form.ports().clock.today();
+    form.currentYear = static_cast<std::int16_t>(today.year);
+    form.label(Label114).setCaption(formatShortDate(today).substr(0, 6) + std::to_string(year));
+    return isGregorianLeapYear(year);
+}
+
+} // namespace orevin

@@ -1,0 +1,60 @@
+#include "handlers/Music.h"
+
+#include "form/Form.h"
+
+#include <array>
+#include <string_view>
+
+namespace orevin {
+
+namespace {
+
+// Only these names play, compared exactly: "orevin.MID" is not one of them.
+constexpr std::array<std::string_view, 3> knownMusicNames{"orevin.mid", "orevin.mp3", "orevin.wav"};
+
+std::string trimmedBlanks(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+void sendCommand(Form& form, const char* verb)
+{
+    if (form.musicFile.empty())
+        return;
+    const std::string command = std::string(verb) + "\"" + trimmedBlanks(form.musicFile) + "\"";
+    form.mciReply = std::to_string(form.ports().media.mciExecute(command));
+}
+
+} // namespace
+
+void startMusic(Form& form)
+{
+    const ListResult found = listFirstMatch("muz\\orevin.*", ListFilter::FilesOnly, form.ports().files.pathRoots());
+    if (found.firstName.empty()) {
+        form.musicFile.clear();
+        form.mciReply.clear();
+        return;
+    }
+    for (std::string_view known : knownMusicNames) {
+        if (found.firstName == known) {
+            form.musicFile = "muz\\" + found.firstName;
+            sendCommand(form, "play ");
+            return;
+        }
+    }
+}
+
+void replayMusic(Form& form)
+{
+    sendCommand(form, "play ");
+}
+
+void stopMusic(Form& form)
+{
+    sendCommand(form, "stop ");
+}
+
+} // namespace orevin

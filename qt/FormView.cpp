@@ -1,0 +1,294 @@
+#include "qt/FormView.h"
+
+#include "qt/QtFonts.h"
+#include "qt/QtServices.h"
+#include "handlers/FormEvents.h"
+#include "qt/ControlWidgets.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDrag>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+
+namespace orevin {
+
+namespace {
+
+const char* const dragMimeType = "application/x-orevin-control";
+
+// Timers faster than a frame run at one frame, as the original platform's ran at
+// about 15.6 ms: the year fills in about 0.6 s.
+constexpr int shortestInterval = 16;
+
+// An icon made into a pointer has its hot spot in the middle, as the system
+// makes it of any icon; a missing icon leaves the usual hand.
+QCursor iconCursor(const QString& file)
+{
+    const QPixmap picture = QIcon(file).pixmap(32, 32);
+    return picture.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(picture); // hot spot: the middle
+}
+
+// Virtual key codes of the function keys; other keys carry no code here.
+int keyCode(const QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return 112 + (key - Qt::Key_F1);
+    return 0;
+}
+
+int shiftState(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+} // namespace
+
+FormView::FormView(Form& form) : QWidget(nullptr, Qt::FramelessWindowHint), form_(form)
+{
+    setWindowTitle(QStringLiteral("Form1"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/orevin.ico")));
+    setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(toQFont(Font{FontFace::MsSansSerif, 8.25, true, false}));
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+    createLabels();
+    createImages();
+    form_.window().onChange([this](Change change) { windowChanged(change); });
+    form_.window().hWnd = reinterpret_cast<WindowHandle>(static_cast<QWidget*>(this));
+    windowChanged(Change::Geometry);
+}
+
+FormView::~FormView()
+{
+    form_.window().onChange({});
+    for (Label* label : form_.allLabels())
+        label->attach(nullptr);
+}
+
+void FormView::createLabels()
+{
+    const QCursor programCursor = iconCursor(QStringLiteral(":/pictures/orevin.ico"));
+    for (Label* label : form_.allLabels()) {
+        auto* widget = new LabelWidget(*label, this);
+        if (isClickableLabel(*label)) {
+            widget->setCursor(programCursor);
+            widget->clicked = [this, label] { Label_Click(form_, *label); };
+        }
+        label->attach(this);
+        widgets_[label] = widget;
+    }
+}
+
+void FormView::createImages()
+{
+    const QCursor programCursor = iconCursor(QStringLiteral(":/pictures/orevin.ico"));
+    for (int number = Image1; number <= Image4; ++number) {
+        Image& image = form_.image(number);
+        auto* widget = new ImageWidget(image, QPixmap(QStringLiteral(":/pictures/") +
+                                                      QString::fromStdString(image.pictureName())),
+                                       this);
+        widget->mouse.clicked = [this, number] { Image_Click(form_, number); };
+        widget->mouse.doubleClicked = [this, number] { Image_DblClick(form_, number); };
+        widget->mouse.pressed = [this, number](int button, int shift, float x, float y) {
+            Image_MouseDown(form_, number, button, shift, x, y);
+        };
+        if (number == Image1)
+            widget->setCursor(iconCursor(QStringLiteral(":/pictures/music.ico")));
+        else if (number == Image2 || number == Image3)
+            widget->setCursor(programCursor);
+        image.attach(this);
+        widgets_[&image] = widget;
+    }
+}
+
+void FormView::createTimers()
+{
+    for (int number = 1; number <= 14; ++number) {
+        Timer& model = form_.timer(number);
+        auto timer = std::make_unique<QTimer>();
+        timer->setTimerType(model.interval() < 100 ? Qt::PreciseTimer : Qt::CoarseTimer);
+        timer->setInterval(std::max(model.interval(), shortestInterval));
+        connect(timer.get(), &QTimer::timeout, this, [this, number] { Timer_Timer(form_, number); });
+        QTimer* raw = timer.get();
+        model.onEnabledChanged([raw](Timer& changed) { changed.enabled() ? raw->start() : raw->stop(); });
+        if (model.enabled())
+            timer->start();
+        timers_.push_back(std::move(timer));
+    }
+}
+
+void FormView::start()
+{
+    const ScreenSize screen = form_.ports().screen.screenSize();
+    const Rect& rect = form_.window().rect();
+    const bool coversScreen =
+        rect.left == 0 && rect.top == 0 && rect.width == screen.width && rect.height == screen.height;
+    coversScreen ? showFullScreen() : show();
+    activateWindow();
+    raise();
+    createTimers();
+}
+
+QWidget* FormView::widgetFor(const Control& control) const
+{
+    const auto found = widgets_.find(&control);
+    return found == widgets_.end() ? nullptr : found->second;
+}
+
+void FormView::controlChanged(Control& control, Change change)
+{
+    QWidget* widget = widgetFor(control);
+    if (!widget)
+        return;
+    if (control.kind() == ControlKind::Label) {
+        static_cast<LabelWidget*>(widget)->refresh(change);
+        return;
+    }
+    auto* image = static_cast<ImageWidget*>(widget);
+    if (change == Change::Drag)
+        // After the press handler has finished: the drag runs an event loop of its own.
+        QTimer::singleShot(0, this, [this, image] { startDrag(*image); });
+    else
+        image->refresh(change);
+}
+
+void FormView::windowChanged(Change change)
+{
+    const FormWindow& window = form_.window();
+    if (change == Change::Geometry) {
+        setGeometry(pixelRect(window.rect()));
+    } else if (change == Change::Colour && window.background()) {
+        // Scaled once, here; every repaint after this only copies pixels.
+        const auto* picture = dynamic_cast<const QtPicture*>(window.background().get());
+        const QSize size = pixelRect({0, 0, window.backgroundWidth(), window.backgroundHeight()}).size();
+        const qreal ratio = devicePixelRatioF();
+        if (picture && !picture->image().isNull()) {
+            background_ = QPixmap::fromImage(picture->image().scaled(size * ratio, Qt::IgnoreAspectRatio,
+                                                                     Qt::SmoothTransformation));
+            background_.setDevicePixelRatio(ratio);
+        }
+        update();
+    }
+}
+
+void FormView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    // Navy shows only where no background has been painted: before the load
+    // paints it, or past its edge should the screen have grown since.
+    const qreal ratio = background_.devicePixelRatio();
+    if (!QRectF(QPointF(0, 0), QSizeF(background_.size()) / ratio).contains(event->rect()))
+        painter.fillRect(event->rect(), QColor(0, 40, 80));
+    if (background_.isNull())
+        return;
+    painter.drawPixmap(event->rect(), background_,
+                       QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio));
+}
+
+void FormView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Form_Click(form_);
+}
+
+void FormView::keyPressEvent(QKeyEvent* event)
+{
+    Form_KeyDown(form_, keyCode(event), shiftState(event->modifiers()));
+    // Only a key that produces a character is a key press; arrows, Shift and
+    // the function keys carry no text.
+    if (!event->text().isEmpty())
+        Form_KeyPress(form_, event->text().at(0).unicode());
+}
+
+void FormView::keyReleaseEvent(QKeyEvent* event)
+{
+    // A held key repeats its press, never its release.
+    if (!event->isAutoRepeat())
+        Form_KeyUp(form_, keyCode(event), shiftState(event->modifiers()));
+}
+
+void FormView::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Form_Unload(form_);
+}
+
+void FormView::startDrag(ImageWidget& widget)
+{
+    Image& image = widget.image();
+    // The press may already be over: released (a click) or followed by a
+    // double-click that hid the image. Then there is nothing to drag.
+    if (!image.dragging() || !image.visible() || !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        image.endDrag();
+        return;
+    }
+    auto* mime = new QMimeData;
+    mime->setData(dragMimeType, widget.objectName().toUtf8());
+    auto* drag = new QDrag(&widget);
+    drag->setMimeData(mime);
+    drag->setPixmap(widget.pixmap());
+    // The outline hangs from the grabbed point, where the drop will put it.
+    drag->setHotSpot(QPointF(form_.dragStartX / twipsPerPixel, form_.dragStartY / twipsPerPixel).toPoint());
+    drag->exec(Qt::MoveAction);
+    image.endDrag();
+}
+
+ImageWidget* FormView::draggedImage(const QMimeData* mime) const
+{
+    if (!mime || !mime->hasFormat(dragMimeType))
+        return nullptr;
+    const QString name = QString::fromUtf8(mime->data(dragMimeType));
+    for (const auto& [control, widget] : widgets_) {
+        if (control->kind() == ControlKind::Image && widget->objectName() == name) {
+            auto* image = static_cast<ImageWidget*>(widget);
+            return image->image().dragging() ? image : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+bool FormView::takesDropAt(QPointF at) const
+{
+    // Only the window's own surface takes the drop: over a label or an image
+    // (the dragged one's old place included) the image stays where it was.
+    return childAt(at.toPoint()) == nullptr;
+}
+
+void FormView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (draggedImage(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void FormView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (draggedImage(event->mimeData()) && takesDropAt(event->position()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void FormView::dropEvent(QDropEvent* event)
+{
+    ImageWidget* dragged = draggedImage(event->mimeData());
+    if (!dragged || !takesDropAt(event->position())) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    const QPointF at = event->position();
+    Form_DragDrop(form_, dragged->image(), static_cast<float>(at.x() * twipsPerPixel),
+                  static_cast<float>(at.y() * twipsPerPixel));
+}
+
+} // namespace orevin

@@ -1,0 +1,179 @@
+#include "qt/QtServices.h"
+
+#include "platform/MciPlayer.h"
+#include "qt/QtFonts.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTime>
+#include <QWidget>
+
+#include <chrono>
+
+namespace orevin {
+
+const QImage& QtPicture::image() const
+{
+    if (!decoded_) {
+        image_ = QImage(file_);
+        decoded_ = true;
+    }
+    return image_;
+}
+
+QSize QtPicture::size() const
+{
+    return decoded_ ? image_.size() : QImageReader(file_).size();
+}
+
+QtServices::QtServices() = default;
+
+TextSize QtServices::measure(const std::string& text, const Font& font, std::optional<double> wrapWidth) const
+{
+    const QFontMetricsF metrics(toQFont(font));
+    const QString shown = displayText(text);
+    const double wrapPixels = wrapWidth ? *wrapWidth / twipsPerPixel : 1.0e6;
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (wrapWidth ? Qt::TextWordWrap : 0);
+    const QRectF box = metrics.boundingRect(QRectF(0, 0, wrapPixels, 1.0e6), flags, shown);
+    const double height = std::max(box.height(), metrics.height());
+    return {wrapWidth ? *wrapWidth : box.width() * twipsPerPixel, height * twipsPerPixel};
+}
+
+Date QtServices::today()
+{
+    const QDate date = QDate::currentDate();
+    return {date.year(), date.month(), date.day()};
+}
+
+TimeOfDay QtServices::timeOfDay()
+{
+    const QTime time = QTime::currentTime();
+    return {time.hour(), time.minute(), time.second()};
+}
+
+void QtServices::randomize()
+{
+    random_.seed(static_cast<std::mt19937::result_type>(
+        std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+float QtServices::nextRandom()
+{
+    // 24 random bits over 2^24: every value exactly representable and below 1.
+    return static_cast<float>(random_() >> 8) * 0x1p-24f;
+}
+
+std::int32_t QtServices::mciExecute(const std::string& command)
+{
+    return orevin::mciExecute(command, pathRoots());
+}
+
+PathRoots QtServices::pathRoots()
+{
+    return processPathRoots();
+}
+
+std::filesystem::path QtServices::programFolder()
+{
+    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+}
+
+std::shared_ptr<const Picture> QtServices::loadPicture(const std::filesystem::path& file)
+{
+    QImage image(QString::fromStdString(file.string()));
+    if (image.isNull())
+        return nullptr;
+    return std::make_shared<QtPicture>(std::move(image));
+}
+
+std::shared_ptr<const Picture> QtServices::builtinPicture(const std::string& name)
+{
+    return std::make_shared<QtPicture>(QStringLiteral(":/pictures/") + QString::fromStdString(name));
+}
+
+namespace {
+
+// The user's own runtime folder; without one, a private folder in the user's
+// home, never a name anyone could take first in a shared folder such as /tmp.
+QString privateLockFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir() && QFileInfo(runtime).isWritable())
+        return runtime;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (data.isEmpty() || !QDir().mkpath(data))
+        return {};
+    QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return data;
+}
+
+} // namespace
+
+bool QtServices::anotherInstanceRunning()
+{
+    // A lock whose process is gone is taken over, so a killed instance never
+    // blocks the next start.
+    const QString folder = privateLockFolder();
+    if (folder.isEmpty())
+        return false;
+    instanceLock_ = std::make_unique<QLockFile>(folder + QStringLiteral("/orevin.lock"));
+    instanceLock_->setStaleLockTime(0);
+    if (instanceLock_->tryLock(0))
+        return false;
+    return instanceLock_->error() == QLockFile::LockFailedError;
+}
+
+std::string QtServices::commandLine()
+{
+    QStringList arguments = QCoreApplication::arguments();
+    if (!arguments.isEmpty())
+        arguments.removeFirst();
+    return arguments.join(QLatin1Char(' ')).toStdString();
+}
+
+void QtServices::messageBox(const std::string& text, int flags, const std::string& title)
+{
+    const QMessageBox::Icon icon = (flags & MB_ICONWARNING) == MB_ICONWARNING ? QMessageBox::Warning
+                                                                              : QMessageBox::NoIcon;
+    const QString caption = title.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(title);
+    QMessageBox box(icon, caption, displayText(text), QMessageBox::Ok);
+    box.exec();
+}
+
+void QtServices::endProgram()
+{
+    mciShutdown();
+    if (instanceLock_)
+        instanceLock_->unlock();
+    QCoreApplication::exit(0);
+}
+
+ScreenSize QtServices::screenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
+    return {size.width() * twipsPerPixel, size.height() * twipsPerPixel};
+}
+
+long QtServices::SetWindowPos(WindowHandle hWnd, long hWndInsertAfter, int, int, int, int, unsigned flags)
+{
+    auto* window = reinterpret_cast<QWidget*>(hWnd);
+    const unsigned keepPlace = SWP_NOSIZE | SWP_NOMOVE;
+    if (!window || hWndInsertAfter != HWND_TOPMOST || (flags & keepPlace) != keepPlace)
+        return 0;
+    // Only the stacking changes: the window is neither moved, resized nor
+    // activated here (it is activated when it is first shown, as any window).
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    return 1;
+}
+
+} // namespace orevin

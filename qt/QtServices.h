@@ -1,0 +1,71 @@
+#pragma once
+// The real system behind the window's logic: Qt for the clock, screen, fonts,
+// pictures and message boxes; the file system; the media player; a per-user lock.
+
+#include "form/ports/Ports.h"
+
+#include <QImage>
+#include <QLockFile>
+
+#include <cstdint>
+#include <memory>
+#include <random>
+
+namespace orevin {
+
+class QtPicture : public Picture {
+public:
+    explicit QtPicture(QImage image) : image_(std::move(image)), decoded_(true) {}
+    // Decoded only when first drawn: the built-in background is rarely the one shown.
+    explicit QtPicture(QString file) : file_(std::move(file)) {}
+    int widthPixels() const override { return size().width(); }
+    int heightPixels() const override { return size().height(); }
+    const QImage& image() const;
+
+private:
+    QSize size() const;
+
+    QString file_;
+    mutable QImage image_;
+    mutable bool decoded_ = false;
+};
+
+class QtServices : public Clock,
+                   public RandomNumbers,
+                   public MediaCommands,
+                   public Files,
+                   public Pictures,
+                   public Process,
+                   public Dialogs,
+                   public Screen,
+                   public TextMeasure {
+public:
+    QtServices();
+
+    TextSize measure(const std::string& text, const Font& font, std::optional<double> wrapWidth) const override;
+    Date today() override;
+    TimeOfDay timeOfDay() override;
+    void randomize() override;
+    float nextRandom() override;
+    std::int32_t mciExecute(const std::string& command) override;
+    PathRoots pathRoots() override;
+    std::filesystem::path programFolder() override;
+    std::shared_ptr<const Picture> loadPicture(const std::filesystem::path& file) override;
+    std::shared_ptr<const Picture> builtinPicture(const std::string& name) override;
+    bool anotherInstanceRunning() override;
+    std::string commandLine() override;
+    void messageBox(const std::string& text, int flags, const std::string& title) override;
+    void endProgram() override;
+    ScreenSize screenSize() override;
+    long SetWindowPos(WindowHandle hWnd, long hWndInsertAfter, int x, int y, int cx, int cy,
+                      unsigned flags) override;
+
+private:
+    std::mt19937 random_;
+    std::unique_ptr<QLockFile> instanceLock_;
+};
+
+// Twips in a logical pixel; Qt's device pixel ratio keeps a HiDPI screen sharp.
+inline constexpr double twipsPerPixel = 15.0;
+
+} // namespace orevin

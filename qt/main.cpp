@@ -1,0 +1,41 @@
+// Оревин: a full-screen wall calendar of the current year.
+
+#include "qt/QtServices.h"
+#include "qt/Signals.h"
+#include "handlers/FormEvents.h"
+#include "handlers/Startup.h"
+#include "form/Form.h"
+#include "qt/FormView.h"
+#include "qt/StateDump.h"
+
+#include <QApplication>
+
+#include <csignal>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("orevin"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Оревин"));
+
+    orevin::QtServices services;
+    orevin::Form form(services);
+    orevin::FormView view(form);
+
+    // A screensaver may be started for its settings or a preview pane: both end here.
+    orevin::CheckCommandLine(form);
+    if (form.ended())
+        return 0;
+    orevin::Form_Load(form);
+    if (form.ended())
+        return 0;
+
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        orevin::onSignal(&view, signal, [&form] { orevin::Form_Unload(form); });
+    // For the end-to-end tests: what the window shows, on request.
+    const QString stateFile = qEnvironmentVariable("OREVIN_STATE_FILE");
+    if (!stateFile.isEmpty())
+        orevin::onSignal(&view, SIGUSR1, [&view, stateFile] { orevin::writeStateDump(view, stateFile); });
+    view.start();
+    return QApplication::exec();
+}

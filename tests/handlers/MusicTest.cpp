@@ -1,0 +1,100 @@
+#include "handlers/FormEvents.h"
+#include "handlers/Music.h"
+#include "form/Form.h"
+#include "support/FakeServices.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace orevin;
+using orevin::testing::FakeServices;
+using orevin::testing::TempFolder;
+
+namespace {
+
+struct Fixture {
+    explicit Fixture(std::initializer_list<const char*> musicFiles, bool withFolder = true)
+    {
+        services.roots = {temp.path(), temp.path() / "c"};
+        if (withFolder)
+            std::filesystem::create_directories(temp.path() / "muz");
+        for (const char* name : musicFiles)
+            std::ofstream(temp.path() / "muz" / name) << "x";
+        services.mciResult = 1;
+    }
+    TempFolder temp;
+    FakeServices services;
+    Form form{services};
+};
+
+} // namespace
+
+TEST(Music, WhichFileStartsPlaying)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> files;
+        bool folder;
+        const char* musicFile;
+    };
+    const Case cases[] = {
+        {"no music folder", {}, false, ""},
+        {"empty music folder", {}, true, ""},
+        {"only the WAV", {"orevin.wav"}, true, "muz\\orevin.wav"},
+        {"MIDI before MP3", {"orevin.mp3", "orevin.mid"}, true, "muz\\orevin.mid"},
+        {"capital extension is not recognised", {"orevin.MID"}, true, ""},
+        {"another match listed first", {"orevin.aac", "orevin.mid"}, true, ""},
+        {"capitals list first and block the rest", {"Orevin.mid", "orevin.wav"}, true, ""},
+        {"hidden files are not listed", {".orevin.mid"}, true, ""},
+        {"other names do not match", {"music.mid"}, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f({}, c.folder);
+        for (const char* name : c.files)
+            std::ofstream(f.temp.path() / "muz" / name) << "x";
+        startMusic(f.form);
+        EXPECT_EQ(f.form.musicFile, c.musicFile);
+        if (*c.musicFile) {
+            EXPECT_EQ(f.services.mciCommands, std::vector<std::string>{"play \"" + std::string(c.musicFile) + "\""});
+            EXPECT_EQ(f.form.mciReply, "1");
+        } else {
+            EXPECT_TRUE(f.services.mciCommands.empty());
+            EXPECT_EQ(f.form.mciReply, "");
+        }
+    }
+}
+
+TEST(Music, ButtonReplaysWithoutStopAndFailuresAreOnlyStored)
+{
+    Fixture f({"orevin.mid"});
+    startMusic(f.form);
+    f.services.mciResult = 0;
+    Image_Click(f.form, Image1);
+    Image_Click(f.form, Image1);
+    EXPECT_EQ(f.services.mciCommands,
+              (std::vector<std::string>{"play \"muz\\orevin.mid\"", "play \"muz\\orevin.mid\"", "play \"muz\\orevin.mid\""}));
+    EXPECT_EQ(f.form.mciReply, "0");
+    EXPECT_FALSE(f.form.ended());
+}
+
+TEST(Music, WithoutMusicNothingIsEverSent)
+{
+    Fixture f({}, false);
+    startMusic(f.form);
+    Image_Click(f.form, Image1);
+    Form_Click(f.form);
+    EXPECT_TRUE(f.services.mciCommands.empty());
+    EXPECT_EQ(f.form.mciReply, "");
+    EXPECT_TRUE(f.form.ended());
+}
+
+TEST(Music, CommandTakesThePathWithoutSurroundingBlanks)
+{
+    Fixture f({});
+    f.form.musicFile = "  muz\\orevin.wav ";
+    stopMusic(f.form);
+    EXPECT_EQ(f.services.mciCommands, std::vector<std::string>{"stop \"muz\\orevin.wav\""});
+}

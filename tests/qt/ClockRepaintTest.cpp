@@ -1,0 +1,67 @@
+#include "handlers/FormEvents.h"
+#include "form/Form.h"
+#include "qt/FormView.h"
+#include "support/LoadedView.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace orevin;
+using orevin::testing::FakeServices;
+
+namespace {
+
+// Which widgets paint, and where, from the moment it is installed.
+struct PaintLog : QObject {
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted[object] |= static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    std::map<QObject*, QRegion> painted;
+};
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(20);
+    }
+}
+
+} // namespace
+
+TEST(ViewClock, TickRepaintsOnlyTheClocksOwnBox)
+{
+    orevin::testing::LoadedView loaded;
+    FakeServices& services = loaded.services;
+    Form& form = loaded.form;
+    FormView& view = loaded.view;
+    view.show();
+    services.time = {9, 59, 59};
+    Timer_Timer(form, Timer13);
+    settle();
+
+    PaintLog log;
+    view.installEventFilter(&log);
+    for (QObject* child : view.children())
+        child->installEventFilter(&log);
+    services.time = {10, 0, 0};
+    Timer_Timer(form, Timer13);
+    settle();
+
+    QWidget* clock = view.widgetFor(form.label(Label12));
+    ASSERT_TRUE(log.painted.count(clock)) << "the clock shows the new time";
+    for (const auto& [object, region] : log.painted) {
+        const auto* widget = static_cast<QWidget*>(object);
+        const QRect painted = widget == &view ? region.boundingRect() : region.boundingRect().translated(widget->pos());
+        EXPECT_TRUE(clock->geometry().contains(painted))
+            << object->objectName().toStdString() << " repainted outside the clock";
+    }
+}

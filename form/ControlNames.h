@@ -1,42 +1,53 @@
 #pragma once
-// The controls' own names, for addressing them through Form::label, cell,
-// image and timer.
+// The controls' own numbered names, one type per kind of control, so that a
+// label's number cannot be asked for as an image or a timer.
+
+#include <string>
 
 namespace orevin {
 
-// Single labels outside the month blocks, and the ones the layout reads.
-inline constexpr int Label1 = 1;      // maker's caption
-inline constexpr int Label2 = 2;      // maker's web address
-inline constexpr int Label12 = 12;    // clock
-inline constexpr int Label21 = 21;    // February title
-inline constexpr int Label79 = 79;    // September's Friday header
-inline constexpr int Label82 = 82;    // September's Tuesday header
-inline constexpr int Label85 = 85;    // October title, fixed size
-inline constexpr int Label112 = 112;  // program title
-inline constexpr int Label113 = 113;  // names panel
-inline constexpr int Label114 = 114;  // date line
-inline constexpr int Label115 = 115;  // feast line
+// Every label's number; the twelve day-cell arrays share one number per
+// array (Label10, Label20, ...) with an index of 0 to 36.
+enum class LabelId : int {
+    Label1 = 1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10,
+    Label11, Label12, Label13, Label14, Label15, Label16, Label17, Label18, Label19, Label20,
+    Label21, Label22, Label23, Label24, Label25, Label26, Label27, Label28, Label29, Label30,
+    Label31, Label32, Label33, Label34, Label35, Label36, Label37, Label38, Label39, Label40,
+    Label41, Label42, Label43, Label44, Label45, Label46, Label47, Label48, Label49, Label50,
+    Label51, Label52, Label53, Label54, Label55, Label56, Label57, Label58, Label59, Label60,
+    Label61, Label62, Label63, Label64, Label65, Label66, Label67, Label68, Label69, Label70,
+    Label71, Label72, Label73, Label74, Label75, Label76, Label77, Label78, Label79, Label80,
+    Label81, Label82, Label83, Label84, Label85, Label86, Label87, Label88, Label89, Label90,
+    Label91, Label92, Label93, Label94, Label95, Label96, Label97, Label98, Label99, Label100,
+    Label101, Label102, Label103, Label104, Label105, Label106, Label107, Label108, Label109, Label110,
+    Label111, Label112, Label113, Label114, Label115,
+};
 
-// Day-cell arrays, January to December.
-inline constexpr int Label10 = 10;
-inline constexpr int Label20 = 20;
-inline constexpr int Label30 = 30;
-inline constexpr int Label39 = 39;
-inline constexpr int Label48 = 48;
-inline constexpr int Label57 = 57;
-inline constexpr int Label66 = 66;
-inline constexpr int Label75 = 75;
-inline constexpr int Label84 = 84;
-inline constexpr int Label93 = 93;
-inline constexpr int Label102 = 102;
-inline constexpr int Label111 = 111;
+enum class ImageId : int { Image1 = 1, Image2, Image3, Image4 };
 
-inline constexpr int Image1 = 1; // music button
-inline constexpr int Image2 = 2; // draggable picture
-inline constexpr int Image3 = 3; // weekday-colour button
-inline constexpr int Image4 = 4; // framed picture
+enum class TimerId : int {
+    Timer1 = 1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7, Timer8, Timer9, Timer10, Timer11, Timer12, Timer13, Timer14,
+};
 
-inline constexpr int Timer13 = 13; // clock
-inline constexpr int Timer14 = 14; // fixed feasts of the feast line
+using enum LabelId;
+using enum ImageId;
+using enum TimerId;
+
+constexpr int number(LabelId id) { return static_cast<int>(id); }
+constexpr int number(ImageId id) { return static_cast<int>(id); }
+constexpr int number(TimerId id) { return static_cast<int>(id); }
+
+// The names the controls are known by: "Label113", "Image2", "Timer14".
+inline std::string controlName(LabelId id) { return "Label" + std::to_string(number(id)); }
+inline std::string controlName(ImageId id) { return "Image" + std::to_string(number(id)); }
+
+// What the single labels the handlers write are for.
+//   Label1 maker's caption, Label2 maker's web address, Label12 clock,
+//   Label21 February title, Label79 and Label82 September's Friday and
+//   Tuesday headers, Label85 October title (fixed size), Label112 program
+//   title, Label113 names panel, Label114 date line, Label115 feast line.
+// Image1 music button, Image2 draggable picture, Image3 weekday-colour
+// button, Image4 framed picture. Timer1..Timer12 fill the months, Timer13 is
+// the clock, Timer14 the fixed feasts of the feast line.
 
 } // namespace orevin

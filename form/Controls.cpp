@@ -96,8 +96,9 @@ void Control::sendToBack()
     notify(Change::ZOrder);
 }
 
-Label::Label(std::string name, int index, Rect design, Design look, const TextMeasure* measure)
-    : Control(ControlKind::Label, std::move(name), index, design),
+Label::Label(LabelId id, int index, Rect design, Design look, const TextMeasure* measure)
+    : Control(ControlKind::Label, controlName(id), index, design),
+      id_(id),
       caption_(std::move(look.caption)),
       font_(look.font),
       foreColor_(look.colour),
@@ -147,8 +148,8 @@ void Label::fitToText()
     }
 }
 
-Image::Image(std::string name, Rect design, std::string pictureName, std::string tooltip, bool border)
-    : Control(ControlKind::Image, std::move(name), -1, design), pictureName_(std::move(pictureName))
+Image::Image(ImageId id, Rect design, std::string pictureName, std::string tooltip, bool border)
+    : Control(ControlKind::Image, controlName(id), -1, design), id_(id), pictureName_(std::move(pictureName))
 {
     setTooltip(std::move(tooltip));
     setBorder(border);

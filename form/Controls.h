@@ -4,6 +4,7 @@
 // what changed; a setter that changes nothing tells nobody.
 
 #include "form/Colour.h"
+#include "form/ControlNames.h"
 #include "form/Font.h"
 
 #include <cstdint>
@@ -111,7 +112,11 @@ public:
         bool autoSize = true;
         bool wordWrap = false;
     };
-    Label(std::string name, int index, Rect design, Design look, const TextMeasure* measure);
+    Label(LabelId id, int index, Rect design, Design look, const TextMeasure* measure);
+
+    LabelId id() const { return id_; }
+    // This single label (not an element of a day-cell array).
+    bool is(LabelId single) const { return index() < 0 && id_ == single; }
 
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
@@ -125,6 +130,7 @@ public:
 private:
     void fitToText();
 
+    LabelId id_;
     std::string caption_;
     Font font_;
     Rgb foreColor_;
@@ -135,7 +141,9 @@ private:
 
 class Image : public Control {
 public:
-    Image(std::string name, Rect design, std::string pictureName, std::string tooltip, bool border);
+    Image(ImageId id, Rect design, std::string pictureName, std::string tooltip, bool border);
+
+    ImageId id() const { return id_; }
 
     // Name of the built-in picture it shows.
     const std::string& pictureName() const { return pictureName_; }
@@ -145,6 +153,7 @@ public:
     void endDrag() { dragging_ = false; }
 
 private:
+    ImageId id_;
     std::string pictureName_;
     bool dragging_ = false;
 };

@@ -43,16 +43,16 @@ Form::Form(const Ports& ports) : ports_(ports)
     FormDesign::build(*this);
 }
 
-Label& Form::label(int number)
+Label& Form::label(LabelId single)
 {
-    return *labels_.at(static_cast<std::size_t>(firstLabelOf_.at(static_cast<std::size_t>(number))));
+    return *labels_.at(static_cast<std::size_t>(firstLabelOf_.at(static_cast<std::size_t>(number(single)))));
 }
 
-Label& Form::cell(int arrayNumber, int k)
+Label& Form::cell(LabelId array, int k)
 {
     if (k < 0 || k >= cellsPerMonth)
         throw std::out_of_range("day cell index");
-    return *labels_.at(static_cast<std::size_t>(firstLabelOf_.at(static_cast<std::size_t>(arrayNumber)) + k));
+    return *labels_.at(static_cast<std::size_t>(firstLabelOf_.at(static_cast<std::size_t>(number(array))) + k));
 }
 
 std::vector<Label*> Form::allLabels()
@@ -64,14 +64,14 @@ std::vector<Label*> Form::allLabels()
     return all;
 }
 
-Image& Form::image(int number)
+Image& Form::image(ImageId id)
 {
-    return *images_.at(static_cast<std::size_t>(number - 1));
+    return *images_.at(static_cast<std::size_t>(number(id) - 1));
 }
 
-Timer& Form::timer(int number)
+Timer& Form::timer(TimerId id)
 {
-    return timers_.at(static_cast<std::size_t>(number - 1));
+    return timers_.at(static_cast<std::size_t>(number(id) - 1));
 }
 
 void Form::end()

@@ -77,15 +77,15 @@ public:
     const Ports& ports() const { return ports_; }
 
     // A single label by its number (Label1 .. Label115, not the cell arrays).
-    Label& label(int number);
+    Label& label(LabelId single);
     // Element k (0..36) of a day-cell array, named by its number (Label10, Label20, ...).
-    Label& cell(int arrayNumber, int k);
+    Label& cell(LabelId array, int k);
     // Every label, cell arrays element by element, in creation order.
     std::vector<Label*> allLabels();
 
-    Image& image(int number); // Image1 .. Image4
+    Image& image(ImageId id);
     PictureBox& PctFon() { return *pctFon_; }
-    Timer& timer(int number); // Timer1 .. Timer14
+    Timer& timer(TimerId id);
     FormWindow& window() { return window_; }
 
     // Set once the program has been told to end; no handler runs after it.

@@ -15,7 +15,7 @@ constexpr double rowHeight = 195;
 constexpr double rowPitch = 240;
 
 struct SingleLabel {
-    int number;
+    LabelId id;
     const char* caption;
     Rect design;
     Font font;
@@ -76,9 +76,9 @@ void FormDesign::build(Form& form)
 void FormDesign::addSingleLabels(Form& form)
 {
     for (const SingleLabel& row : singleLabels) {
-        form.firstLabelOf_[static_cast<std::size_t>(row.number)] = static_cast<int>(form.labels_.size());
+        form.firstLabelOf_[static_cast<std::size_t>(number(row.id))] = static_cast<int>(form.labels_.size());
         form.labels_.push_back(std::make_unique<Label>(
-            "Label" + std::to_string(row.number), -1, row.design,
+            row.id, -1, row.design,
             Label::Design{row.caption, row.font, row.colour, row.tooltip, row.autoSize, row.wordWrap},
             &form.ports().textMeasure));
     }
@@ -86,11 +86,11 @@ void FormDesign::addSingleLabels(Form& form)
 
 void FormDesign::addMonthBlocks(Form& form)
 {
-    auto add = [&form](int number, int index, Rect design, Label::Design look) {
+    auto add = [&form](LabelId id, int index, Rect design, Label::Design look) {
         if (index <= 0)
-            form.firstLabelOf_[static_cast<std::size_t>(number)] = static_cast<int>(form.labels_.size());
+            form.firstLabelOf_[static_cast<std::size_t>(number(id))] = static_cast<int>(form.labels_.size());
         form.labels_.push_back(
-            std::make_unique<Label>("Label" + std::to_string(number), index, design, std::move(look), &form.ports().textMeasure));
+            std::make_unique<Label>(id, index, design, std::move(look), &form.ports().textMeasure));
     };
 
     for (const MonthBlock& block : monthBlocks) {
@@ -120,13 +120,13 @@ void FormDesign::addMonthBlocks(Form& form)
 
 void FormDesign::addImages(Form& form)
 {
-    form.images_[0] = std::make_unique<Image>("Image1", Rect{4800, 960, 915, 750}, "image1.gif", "Включить музыку!", false);
-    form.images_[1] = std::make_unique<Image>("Image2", Rect{6960, 9360, 1365, 1065}, "image2.gif",
+    form.images_[0] = std::make_unique<Image>(Image1, Rect{4800, 960, 915, 750}, "image1.gif", "Включить музыку!", false);
+    form.images_[1] = std::make_unique<Image>(Image2, Rect{6960, 9360, 1365, 1065}, "image2.gif",
                                               "Отбуксируй меня на глубоководье!", false);
-    form.images_[2] = std::make_unique<Image>("Image3", Rect{6480, 1680, 915, 750}, "image3.gif",
+    form.images_[2] = std::make_unique<Image>(Image3, Rect{6480, 1680, 915, 750}, "image3.gif",
                                               "Выбор цвета шрифта дней недели", false);
     form.images_[3] =
-        std::make_unique<Image>("Image4", Rect{7440, 960, 1530, 1860}, "image4.jpg", "Спас Нерукотворный", true);
+        std::make_unique<Image>(Image4, Rect{7440, 960, 1530, 1860}, "image4.jpg", "Спас Нерукотворный", true);
     form.pctFon_ = std::make_unique<PictureBox>("PctFon", Rect{16560, 840, 2055, 1575},
                                                 form.ports().pictures.builtinPicture("pctfon.jpg"));
 }

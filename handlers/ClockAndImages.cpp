@@ -14,7 +14,7 @@ void clockTick(Form& form)
     form.label(Label12).setCaption(formatTime(form.ports().clock.timeOfDay()));
 }
 
-void hideImage(Form& form, int image)
+void hideImage(Form& form, ImageId image)
 {
     form.image(image).setVisible(false);
 }

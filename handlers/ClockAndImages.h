@@ -1,6 +1,8 @@
 #pragma once
 // The clock, hiding the images and dragging Image2.
 
+#include "form/ControlNames.h"
+
 namespace orevin {
 
 class Form;
@@ -9,7 +11,7 @@ class Control;
 // The tick of Timer13.
 void clockTick(Form& form);
 // Double-click on Image1, click or double-click on Image2: hidden for the rest of the run.
-void hideImage(Form& form, int image);
+void hideImage(Form& form, ImageId image);
 // Left press on Image2 (button 1): starts the drag and remembers the grip point.
 void Image2_MouseDown(Form& form, int button, int shift, float x, float y);
 // Drop on the window's own surface, at a point in window twips.

@@ -18,7 +18,7 @@ namespace {
 const MonthBlock* monthWithTitle(const Label& label)
 {
     for (const MonthBlock& block : monthBlocks) {
-        if (label.index() < 0 && label.name() == "Label" + std::to_string(block.titleLabel))
+        if (label.is(block.titleLabel))
             return &block;
     }
     return nullptr;
@@ -26,8 +26,8 @@ const MonthBlock* monthWithTitle(const Label& label)
 
 bool isSelfRecolouringLabel(const Label& label)
 {
-    for (int number : {Label12, Label112, Label113, Label114, Label115}) {
-        if (label.index() < 0 && label.name() == "Label" + std::to_string(number))
+    for (LabelId single : {Label12, Label112, Label113, Label114, Label115}) {
+        if (label.is(single))
             return true;
     }
     return false;
@@ -105,7 +105,7 @@ void Label_Click(Form& form, Label& label)
         singleLabelClick(form, label);
 }
 
-void Image_Click(Form& form, int image)
+void Image_Click(Form& form, ImageId image)
 {
     if (form.ended())
         return;
@@ -117,24 +117,24 @@ void Image_Click(Form& form, int image)
         weekdayHeadersClick(form);
 }
 
-void Image_DblClick(Form& form, int image)
+void Image_DblClick(Form& form, ImageId image)
 {
     if (!form.ended() && (image == Image1 || image == Image2))
         hideImage(form, image);
 }
 
-void Image_MouseDown(Form& form, int image, int button, int shift, float x, float y)
+void Image_MouseDown(Form& form, ImageId image, int button, int shift, float x, float y)
 {
     if (!form.ended() && image == Image2)
         Image2_MouseDown(form, button, shift, x, y);
 }
 
-void Timer_Timer(Form& form, int timer)
+void Timer_Timer(Form& form, TimerId timer)
 {
     if (form.ended())
         return;
-    if (timer >= 1 && timer <= 12)
-        fillTick(form, monthBlocks[static_cast<std::size_t>(timer - 1)]);
+    if (number(timer) <= number(Timer12))
+        fillTick(form, monthBlocks[static_cast<std::size_t>(number(timer) - 1)]);
     else if (timer == Timer13)
         clockTick(form);
     else if (timer == Timer14)

@@ -2,7 +2,7 @@
 // Every event the window delivers, routed to the handler that owns it. The
 // view calls only these; once the program has been told to end they do nothing.
 
-#include <string>
+#include "form/ControlNames.h"
 
 namespace orevin {
 
@@ -21,12 +21,12 @@ void Form_KeyUp(Form& form, int keyCode, int shift);
 void Form_DragDrop(Form& form, Control& source, float x, float y);
 
 void Label_Click(Form& form, Label& label);
-void Image_Click(Form& form, int image);
-void Image_DblClick(Form& form, int image);
+void Image_Click(Form& form, ImageId image);
+void Image_DblClick(Form& form, ImageId image);
 // The press point is in twips from the image's own corner; button 1 is the left one.
-void Image_MouseDown(Form& form, int image, int button, int shift, float x, float y);
+void Image_MouseDown(Form& form, ImageId image, int button, int shift, float x, float y);
 
-void Timer_Timer(Form& form, int timer);
+void Timer_Timer(Form& form, TimerId timer);
 
 // Whether a click on this label does anything (the view shows the program's cursor over it).
 bool isClickableLabel(const Label& label);

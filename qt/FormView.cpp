@@ -92,19 +92,19 @@ void FormView::createLabels()
 void FormView::createImages()
 {
     const QCursor programCursor = iconCursor(QStringLiteral(":/pictures/orevin.ico"));
-    for (int number = Image1; number <= Image4; ++number) {
-        Image& image = form_.image(number);
+    for (ImageId id : {Image1, Image2, Image3, Image4}) {
+        Image& image = form_.image(id);
         auto* widget = new ImageWidget(image, QPixmap(QStringLiteral(":/pictures/") +
                                                       QString::fromStdString(image.pictureName())),
                                        this);
-        widget->mouse.clicked = [this, number] { Image_Click(form_, number); };
-        widget->mouse.doubleClicked = [this, number] { Image_DblClick(form_, number); };
-        widget->mouse.pressed = [this, number](int button, int shift, float x, float y) {
-            Image_MouseDown(form_, number, button, shift, x, y);
+        widget->mouse.clicked = [this, id] { Image_Click(form_, id); };
+        widget->mouse.doubleClicked = [this, id] { Image_DblClick(form_, id); };
+        widget->mouse.pressed = [this, id](int button, int shift, float x, float y) {
+            Image_MouseDown(form_, id, button, shift, x, y);
         };
-        if (number == Image1)
+        if (id == Image1)
             widget->setCursor(iconCursor(QStringLiteral(":/pictures/music.ico")));
-        else if (number == Image2 || number == Image3)
+        else if (id == Image2 || id == Image3)
             widget->setCursor(programCursor);
         image.attach(this);
         widgets_[&image] = widget;
@@ -113,12 +113,13 @@ void FormView::createImages()
 
 void FormView::createTimers()
 {
-    for (int number = 1; number <= 14; ++number) {
-        Timer& model = form_.timer(number);
+    for (int n = number(Timer1); n <= number(Timer14); ++n) {
+        const TimerId id{n};
+        Timer& model = form_.timer(id);
         auto timer = std::make_unique<QTimer>();
         timer->setTimerType(model.interval() < 100 ? Qt::PreciseTimer : Qt::CoarseTimer);
         timer->setInterval(std::max(model.interval(), shortestInterval));
-        connect(timer.get(), &QTimer::timeout, this, [this, number] { Timer_Timer(form_, number); });
+        connect(timer.get(), &QTimer::timeout, this, [this, id] { Timer_Timer(form_, id); });
         QTimer* raw = timer.get();
         model.onEnabledChanged([raw](Timer& changed) { changed.enabled() ? raw->start() : raw->stop(); });
         if (model.enabled())

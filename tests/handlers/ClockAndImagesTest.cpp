@@ -109,7 +109,7 @@ TEST(Images, HideForGoodOnTheirClicks)
     struct Case {
         const char* name;
         void (*event)(Form&);
-        int hidden;
+        ImageId hidden;
     };
     const Case cases[] = {
         {"double-click on Image1", [](Form& form) { Image_DblClick(form, Image1); }, Image1},
@@ -121,8 +121,8 @@ TEST(Images, HideForGoodOnTheirClicks)
         Fixture f;
         c.event(f.form);
         c.event(f.form);
-        for (int number : {Image1, Image2, Image3, Image4})
-            EXPECT_EQ(f.form.image(number).visible(), number != c.hidden) << "Image" << number;
+        for (ImageId id : {Image1, Image2, Image3, Image4})
+            EXPECT_EQ(f.form.image(id).visible(), id != c.hidden) << controlName(id);
     }
 }
 
@@ -138,8 +138,8 @@ TEST(Drag, LeftPressStartsTheDragKeepsTheGripAndSendsTheShipBack)
     EXPECT_EQ(f.form.dragStartY, 315.0f);
     for (Label* label : f.form.allLabels())
         EXPECT_LT(f.ship().zOrder(), label->zOrder());
-    for (int number : {Image1, Image3, Image4})
-        EXPECT_LT(f.ship().zOrder(), f.form.image(number).zOrder());
+    for (ImageId id : {Image1, Image3, Image4})
+        EXPECT_LT(f.ship().zOrder(), f.form.image(id).zOrder());
 }
 
 TEST(Drag, OtherButtonsStartNothingAndKeepTheGrip)

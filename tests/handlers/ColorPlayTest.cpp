@@ -257,18 +257,18 @@ TEST(WeekdayHeaders, Image3RecoloursAllEightyFourWeekendsIncluded)
 
 TEST(SingleLabels, EachRecoloursOnlyItself)
 {
-    for (int number : {Label12, Label112, Label113, Label114, Label115}) {
-        SCOPED_TRACE(number);
+    for (LabelId clicked : {Label12, Label112, Label113, Label114, Label115}) {
+        SCOPED_TRACE(controlName(clicked));
         Fixture f;
-        std::map<int, Rgb> before;
-        for (int other : {Label1, Label2, Label12, Label112, Label113, Label114, Label115})
+        std::map<LabelId, Rgb> before;
+        for (LabelId other : {Label1, Label2, Label12, Label112, Label113, Label114, Label115})
             before[other] = f.form.label(other).foreColor();
         f.services.randoms = {0.15f};
 
-        Label_Click(f.form, f.form.label(number));
+        Label_Click(f.form, f.form.label(clicked));
 
         for (const auto& [other, colour] : before)
-            EXPECT_EQ(f.form.label(other).foreColor(), other == number ? green : colour) << "Label" << other;
+            EXPECT_EQ(f.form.label(other).foreColor(), other == clicked ? green : colour) << controlName(other);
     }
 }
 

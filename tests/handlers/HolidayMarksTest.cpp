@@ -24,7 +24,7 @@ public:
     void fill(int month)
     {
         orevin::testing::runFill(form, month);
-        ASSERT_FALSE(form.timer(month).enabled()) << "the fill of month " << month << " never stops";
+        ASSERT_FALSE(form.timer(orevin::testing::monthBlock(month).fillTimer).enabled()) << "the fill of month " << month << " never stops";
     }
     void fillYear()
     {

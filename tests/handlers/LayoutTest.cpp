@@ -134,9 +134,9 @@ TEST(Layout, ShiftsEveryOtherLabelOnceAndNeitherResizesNorMovesTheRest)
 
         // Images are placed, never shifted; the picture box keeps its design box.
         EXPECT_EQ(form.PctFon().rect(), (Rect{16560, 840, 2055, 1575}));
-        for (int number : {Image1, Image2, Image3, Image4}) {
-            EXPECT_DOUBLE_EQ(form.image(number).width(), design.image(number).width());
-            EXPECT_DOUBLE_EQ(form.image(number).height(), design.image(number).height());
+        for (ImageId id : {Image1, Image2, Image3, Image4}) {
+            EXPECT_DOUBLE_EQ(form.image(id).width(), design.image(id).width());
+            EXPECT_DOUBLE_EQ(form.image(id).height(), design.image(id).height());
         }
     }
 }
@@ -150,7 +150,7 @@ TEST(Layout, OffTheScreenCellsStayWhereTheShiftPutsThem)
     layOut(form);
 
     // January's Monday header at design Left 360 and its first week column.
-    EXPECT_DOUBLE_EQ(form.label(3).left(), -1320);
+    EXPECT_DOUBLE_EQ(form.label(Label3).left(), -1320);
     EXPECT_DOUBLE_EQ(form.cell(Label10, 0).left(), -960);
     EXPECT_DOUBLE_EQ(form.cell(Label10, 0).top(), 300);
 }

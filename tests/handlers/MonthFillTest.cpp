@@ -86,7 +86,7 @@ TEST(MonthFill, StopsOnItsLastTickAndLeavesCountersThere)
         Fixture f;
         resetFillCounters(f.form);
         EXPECT_EQ(runFill(f.form, c.month), c.ticks);
-        EXPECT_FALSE(f.form.timer(c.month).enabled());
+        EXPECT_FALSE(f.form.timer(block(c.month).fillTimer).enabled());
         EXPECT_EQ(f.form.fill[static_cast<std::size_t>(c.month - 1)].fillCell, c.lastCell);
         EXPECT_EQ(f.form.fill[static_cast<std::size_t>(c.month - 1)].fillDay, c.lastDay);
     }

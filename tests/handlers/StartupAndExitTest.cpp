@@ -171,7 +171,7 @@ TEST(Exit, ClickKeyAndCloseStopTheMusicAndEnd)
 
         // Once ended, nothing more happens.
         Form_Click(f.form);
-        Timer_Timer(f.form, 1);
+        Timer_Timer(f.form, Timer1);
         EXPECT_EQ(f.services.mciCommands.size(), c.stops);
         EXPECT_EQ(f.form.fill[0].fillDay, 0);
     }

@@ -153,19 +153,19 @@ TEST(ViewImages, DoubleClickHidesTheImageAndItsReleaseDoesNotReachTheBackground)
 {
     // As the system delivers the second click of a double-click once the first
     // has gone into a drag: a press, the double-click, the release.
-    for (int number : {Image1, Image2}) {
-        SCOPED_TRACE(number);
+    for (ImageId id : {Image1, Image2}) {
+        SCOPED_TRACE(controlName(id));
         Fixture f;
-        QWidget* widget = f.view.widgetFor(f.form.image(number));
+        QWidget* widget = f.view.widgetFor(f.form.image(id));
         const QPoint at = widget->geometry().topLeft() + QPoint(30, 21);
         QTest::mousePress(f.view.windowHandle(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(widget, Qt::LeftButton, {}, QPoint(30, 21));
         QTest::mouseRelease(f.view.windowHandle(), Qt::LeftButton, {}, at);
         QApplication::processEvents();
 
-        EXPECT_FALSE(f.form.image(number).visible());
+        EXPECT_FALSE(f.form.image(id).visible());
         EXPECT_FALSE(widget->isVisible());
-        EXPECT_FALSE(f.form.image(number).dragging());
+        EXPECT_FALSE(f.form.image(id).dragging());
         EXPECT_FALSE(f.form.ended()) << "the release is the image's, not a click on the background";
     }
 }

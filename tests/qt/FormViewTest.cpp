@@ -74,7 +74,7 @@ TEST(FormView, TheYearFillsFromTheRealTimers)
     Fixture f;
     f.services.date = {2026, 3, 4};
     f.view.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!f.form.timer(1).enabled() && !f.form.timer(2).enabled() && !f.form.timer(12).enabled(),
+    QTRY_VERIFY_WITH_TIMEOUT(!f.form.timer(Timer1).enabled() && !f.form.timer(Timer2).enabled() && !f.form.timer(Timer12).enabled(),
                              5000);
     EXPECT_EQ(f.form.cell(Label30, 9).caption(), "4");
     EXPECT_TRUE(f.form.cell(Label30, 9).border());

@@ -10,7 +10,7 @@ namespace orevin {
 inline constexpr int cellsPerMonth = 37;
 inline constexpr int lastCell = cellsPerMonth - 1;
 
-// Cells of the Saturday row, then of the Sunday row.
+// Cells of the Saturday row, then of the Sunday row, in the order they are painted.
 inline constexpr std::array<int, 10> weekendCells{5, 12, 19, 26, 33, 6, 13, 20, 27, 34};
 
 struct MonthGrid {

@@ -2,6 +2,8 @@
 
 #include "form/FormDesign.h"
 
+#include "calendar/MonthGrid.h"
+
 #include <stdexcept>
 
 namespace orevin {

@@ -68,7 +68,6 @@ struct FillCounters {
 class Form {
 public:
     static constexpr int labelCount = 547;
-    static constexpr int cellsPerMonth = 37;
 
     explicit Form(const Ports& ports);
     Form(const Form&) = delete;

@@ -109,7 +109,7 @@ void FormDesign::addMonthBlocks(Form& form)
                 {std::string(weekdayCaptions[static_cast<std::size_t>(row)]), blockFont, headerBrown, "", true, false});
         }
 
-        for (int k = 0; k < Form::cellsPerMonth; ++k) {
+        for (int k = 0; k < cellsPerMonth; ++k) {
             const std::string caption = std::to_string(k + 1);
             const Rect design{block.headerLeft + columnOffset(block, k / 7), mondayTop + rowPitch * (k % 7),
                               caption.size() == 1 ? 120.0 : 225.0, rowHeight};

@@ -2,6 +2,7 @@
 // The twelve month blocks: one row each, read by the form's design, the month
 // fill and the colour play alike.
 
+#include "calendar/MonthGrid.h"
 #include "form/ControlNames.h"
 
 #include <array>
@@ -21,24 +22,23 @@ struct MonthBlock {
     double mondayRowOffset;     // Monday row at T + this (August sits lower)
     bool evenColumnSteps;       // March and November
     TimerId fillTimer;
-    std::string_view dayOneText;
     int length;                 // days; February's 29th is decided by the fill
     int stopValue;
 };
 
 inline constexpr std::array<MonthBlock, 12> monthBlocks{{
-    {1, "Январь", Label11, Label10, Label3, +1, 360, 1080, 1200, 360, false, Timer1, "01.01", 31, 38},
-    {2, "Февраль", Label21, Label20, Label19, -1, 3240, 3840, 1200, 360, false, Timer2, "01.02", 28, 36},
-    {3, "Март", Label29, Label30, Label22, +1, 9840, 10680, 1200, 360, true, Timer3, "01.03", 31, 38},
-    {4, "Апрель", Label38, Label39, Label37, -1, 12960, 13680, 1200, 360, false, Timer4, "01.04", 30, 38},
-    {5, "Май", Label40, Label48, Label47, -1, 360, 1080, 3600, 360, false, Timer5, "01.05", 31, 38},
-    {6, "Июнь", Label56, Label57, Label49, +1, 12960, 13680, 3600, 360, false, Timer6, "01.06", 30, 38},
-    {7, "Июль", Label58, Label66, Label59, +1, 360, 1080, 6000, 360, false, Timer7, "01.07", 31, 38},
-    {8, "Август", Label67, Label75, Label74, -1, 12960, 13680, 6000, 480, false, Timer8, "01.08", 31, 38},
-    {9, "Сентябрь", Label76, Label84, Label83, -1, 360, 1080, 8400, 360, false, Timer9, "01.09", 30, 38},
-    {10, "Октябрь", Label85, Label93, Label86, +1, 3240, 3960, 8400, 360, false, Timer10, "01.10", 31, 38},
-    {11, "Ноябрь", Label94, Label102, Label101, -1, 9840, 10680, 8400, 360, true, Timer11, "01.11", 30, 38},
-    {12, "Декабрь", Label103, Label111, Label104, +1, 12960, 13680, 8400, 360, false, Timer12, "01.12", 31, 38},
+    {1, "Январь", Label11, Label10, Label3, +1, 360, 1080, 1200, 360, false, Timer1, 31, 38},
+    {2, "Февраль", Label21, Label20, Label19, -1, 3240, 3840, 1200, 360, false, Timer2, 28, 36},
+    {3, "Март", Label29, Label30, Label22, +1, 9840, 10680, 1200, 360, true, Timer3, 31, 38},
+    {4, "Апрель", Label38, Label39, Label37, -1, 12960, 13680, 1200, 360, false, Timer4, 30, 38},
+    {5, "Май", Label40, Label48, Label47, -1, 360, 1080, 3600, 360, false, Timer5, 31, 38},
+    {6, "Июнь", Label56, Label57, Label49, +1, 12960, 13680, 3600, 360, false, Timer6, 30, 38},
+    {7, "Июль", Label58, Label66, Label59, +1, 360, 1080, 6000, 360, false, Timer7, 31, 38},
+    {8, "Август", Label67, Label75, Label74, -1, 12960, 13680, 6000, 480, false, Timer8, 31, 38},
+    {9, "Сентябрь", Label76, Label84, Label83, -1, 360, 1080, 8400, 360, false, Timer9, 30, 38},
+    {10, "Октябрь", Label85, Label93, Label86, +1, 3240, 3960, 8400, 360, false, Timer10, 31, 38},
+    {11, "Ноябрь", Label94, Label102, Label101, -1, 9840, 10680, 8400, 360, true, Timer11, 30, 38},
+    {12, "Декабрь", Label103, Label111, Label104, +1, 12960, 13680, 8400, 360, false, Timer12, 31, 38},
 }};
 
 // Header label of weekday row r (0 Monday .. 6 Sunday).
@@ -49,7 +49,5 @@ constexpr LabelId headerLabel(const MonthBlock& block, int row)
 
 inline constexpr std::array<std::string_view, 7> weekdayCaptions{"Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"};
 
-// Cells of the Saturday row, then of the Sunday row, in the order they are painted.
-inline constexpr std::array<int, 10> weekendCells{5, 12, 19, 26, 33, 6, 13, 20, 27, 34};
 
 } // namespace orevin

@@ -1,5 +1,6 @@
 #include "handlers/ColorPlay.h"
 
+#include "handlers/DayCells.h"
 #include "form/Form.h"
 
 #include <cmath>
@@ -9,7 +10,6 @@ namespace orevin {
 
 namespace {
 
-constexpr int lastCell = Form::cellsPerMonth - 1;
 
 constexpr bool listsInMonthOrder()
 {
@@ -30,7 +30,7 @@ const MonthRepaintList& repaintListOf(const MonthBlock& block)
 void repaintHoliday(Label& cell, const MonthRepaintList& list)
 {
     for (const RepaintDay& day : list.days) {
-        if (day.day == 0 || cell.caption() != std::to_string(day.day))
+        if (day.day == 0 || !showsDay(cell, day.day))
             continue;
         cell.setForeColor(day.colour);
         if (!day.tooltip.empty())

@@ -1,5 +1,6 @@
 #include "handlers/HolidayMarks.h"
 
+#include "handlers/DayCells.h"
 #include "feasts/HolidayTable.h"
 #include "form/Form.h"
 
@@ -8,12 +9,6 @@
 namespace orevin {
 
 namespace {
-
-// Day numbers are compared as the text the cell shows: "1" matches only "1".
-bool showsDay(const Label& cell, int day)
-{
-    return cell.caption() == std::to_string(day);
-}
 
 bool showsDayAmong(const Label& cell, int first, int last)
 {
@@ -42,7 +37,7 @@ bool rowMatches(const HolidayRow& row, const Label& cell, int cellIndex, int fil
 // repaint, every other row to the marks after the today mark.
 void applyRows(Form& form, const MonthBlock& block, int cellIndex, bool fromWeekendRepaint)
 {
-    if (cellIndex < 0 || cellIndex >= Form::cellsPerMonth)
+    if (cellIndex < 0 || cellIndex > lastCell)
         return;
     Label& cell = form.cell(block.cellsLabel, cellIndex);
     const int fillDay = form.fill[static_cast<std::size_t>(block.month - 1)].fillDay;

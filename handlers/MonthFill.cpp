@@ -1,5 +1,7 @@
 #include "handlers/MonthFill.h"
 
+#include "calendar/MonthGrid.h"
+#include "handlers/DayCells.h"
 #include "handlers/HolidayMarks.h"
 #include "form/Form.h"
 
@@ -8,8 +10,6 @@
 namespace orevin {
 
 namespace {
-
-constexpr int lastCell = Form::cellsPerMonth - 1;
 
 bool isCell(int i)
 {
@@ -46,7 +46,7 @@ void markToday(Form& form, const MonthBlock& block, int i)
 {
     const Date today = form.ports().clock.today();
     Label& cell = form.cell(block.cellsLabel, i);
-    if (today.month != block.month || cell.caption() != std::to_string(today.day))
+    if (today.month != block.month || !showsDay(cell, today.day))
         return;
     cell.setBorder(true);
     cell.setForeColor(colours::yellow);
@@ -71,13 +71,10 @@ void fillTick(Form& form, const MonthBlock& block)
     if (d == block.stopValue || i == block.stopValue)
         form.timer(block.fillTimer).setEnabled(false);
 
-    // Weekday of day 1, Monday = 1, read anew on every tick.
-    const Date today = form.ports().clock.today();
-    const auto dayOne = parseDayMonth(block.dayOneText, today.year);
-    const int w = weekdayMondayFirst(*dayOne);
-    const int dayOneCell = w - 1;
+    // The grid of the current year, read anew on every tick.
+    const int dayOneCell = monthGrid(form.ports().clock.today().year, block.month).firstCell;
 
-    emptyCells(form, block, 0, w - 2);
+    emptyCells(form, block, 0, dayOneCell - 1);
     if (isCell(i))
         form.cell(block.cellsLabel, i).setCaption(std::to_string(d - dayOneCell));
     emptyTrailingCells(form, block, dayOneCell);

@@ -1,5 +1,6 @@
 #include "handlers/Music.h"
 
+#include "handlers/Blanks.h"
 #include "form/Form.h"
 
 #include <array>
@@ -12,19 +13,11 @@ namespace {
 // Only these names play, compared exactly: "orevin.MID" is not one of them.
 constexpr std::array<std::string_view, 3> knownMusicNames{"orevin.mid", "orevin.mp3", "orevin.wav"};
 
-std::string trimmedBlanks(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 void sendCommand(Form& form, const char* verb)
 {
     if (form.musicFile.empty())
         return;
-    const std::string command = std::string(verb) + "\"" + trimmedBlanks(form.musicFile) + "\"";
+    const std::string command = std::string(verb) + "\"" + trimBlanks(form.musicFile) + "\"";
     form.mciReply = std::to_string(form.ports().media.mciExecute(command));
 }
 

@@ -1,24 +1,20 @@
 #include "handlers/Startup.h"
 
+#include "handlers/Blanks.h"
 #include "form/Form.h"
 
-#include <algorithm>
 #include <cctype>
 
 namespace orevin {
 
 namespace {
 
-constexpr int errPathNotFound = 76;
-
-std::string trimmedUpper(std::string text)
+std::string trimmedUpper(std::string_view text)
 {
-    for (char& c : text)
+    std::string result = trimBlanks(text);
+    for (char& c : result)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    const auto notBlank = [](unsigned char c) { return c != ' '; };
-    text.erase(text.begin(), std::find_if(text.begin(), text.end(), notBlank));
-    text.erase(std::find_if(text.rbegin(), text.rend(), notBlank).base(), text.end());
-    return text;
+    return result;
 }
 
 } // namespace

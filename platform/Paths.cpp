@@ -13,9 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int errFileNotFound = 53;
-constexpr int errPathNotFound = 76;
-
 fs::path defaultDriveC()
 {
     const char* home = std::getenv("HOME");

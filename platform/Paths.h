@@ -30,9 +30,14 @@ enum class ListFilter {
     FilesAndDirectories, // plain files and directories
 };
 
+// The error numbers of a listing, as the program's file calls have always
+// numbered them.
+inline constexpr int errFileNotFound = 53;
+inline constexpr int errPathNotFound = 76;
+
 struct ListResult {
     std::string firstName; // bare name of the first match, empty when none
-    int error = 0;         // 0, 53 (file not found) or 76 (path not found)
+    int error = 0;         // 0, errFileNotFound or errPathNotFound
 };
 
 // Lists the entries whose name matches the last component of the path ('*' and

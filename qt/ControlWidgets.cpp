@@ -1,5 +1,6 @@
 #include "qt/ControlWidgets.h"
 
+#include "qt/InputCodes.h"
 #include "qt/QtFonts.h"
 #include "qt/QtServices.h"
 
@@ -14,22 +15,6 @@ namespace {
 QColor toQColor(Rgb colour)
 {
     return QColor(colour.red, colour.green, colour.blue);
-}
-
-int shiftState(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-           (modifiers & Qt::AltModifier ? 4 : 0);
-}
-
-int buttonCode(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
 }
 
 bool isClick(QWidget* widget, QMouseEvent* event)

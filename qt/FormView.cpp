@@ -1,9 +1,10 @@
 #include "qt/FormView.h"
 
-#include "qt/QtFonts.h"
-#include "qt/QtServices.h"
 #include "handlers/FormEvents.h"
 #include "qt/ControlWidgets.h"
+#include "qt/InputCodes.h"
+#include "qt/QtFonts.h"
+#include "qt/QtServices.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -32,24 +33,11 @@ QCursor iconCursor(const QString& file)
     return picture.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(picture); // hot spot: the middle
 }
 
-// Virtual key codes of the function keys; other keys carry no code here.
-int keyCode(const QKeyEvent* event)
-{
-    const int key = event->key();
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return 112 + (key - Qt::Key_F1);
-    return 0;
-}
-
-int shiftState(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-           (modifiers & Qt::AltModifier ? 4 : 0);
-}
-
 } // namespace
 
-FormView::FormView(Form& form) : QWidget(nullptr, Qt::FramelessWindowHint), form_(form)
+FormView::FormView(Form& form)
+    : QWidget(nullptr, Qt::FramelessWindowHint), form_(form),
+      programCursor_(iconCursor(QStringLiteral(":/pictures/orevin.ico")))
 {
     setWindowTitle(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/orevin.ico")));
@@ -77,11 +65,10 @@ FormView::~FormView()
 
 void FormView::createLabels()
 {
-    const QCursor programCursor = iconCursor(QStringLiteral(":/pictures/orevin.ico"));
     for (Label* label : form_.allLabels()) {
         auto* widget = new LabelWidget(*label, this);
         if (isClickableLabel(*label)) {
-            widget->setCursor(programCursor);
+            widget->setCursor(programCursor_);
             widget->clicked = [this, label] { Label_Click(form_, *label); };
         }
         label->attach(this);
@@ -91,7 +78,6 @@ void FormView::createLabels()
 
 void FormView::createImages()
 {
-    const QCursor programCursor = iconCursor(QStringLiteral(":/pictures/orevin.ico"));
     for (ImageId id : {Image1, Image2, Image3, Image4}) {
         Image& image = form_.image(id);
         auto* widget = new ImageWidget(image, QPixmap(QStringLiteral(":/pictures/") +
@@ -105,7 +91,7 @@ void FormView::createImages()
         if (id == Image1)
             widget->setCursor(iconCursor(QStringLiteral(":/pictures/music.ico")));
         else if (id == Image2 || id == Image3)
-            widget->setCursor(programCursor);
+            widget->setCursor(programCursor_);
         image.attach(this);
         widgets_[&image] = widget;
     }

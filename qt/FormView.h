@@ -5,6 +5,7 @@
 
 #include "form/Form.h"
 
+#include <QCursor>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -52,6 +53,8 @@ private:
     bool takesDropAt(QPointF at) const;
 
     Form& form_;
+    // The program's icon as the pointer over everything a click recolours.
+    const QCursor programCursor_;
     std::map<const Control*, QWidget*> widgets_;
     std::vector<std::unique_ptr<QTimer>> timers_;
     QPixmap background_;

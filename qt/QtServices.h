@@ -30,15 +30,7 @@ private:
     mutable bool decoded_ = false;
 };
 
-class QtServices : public Clock,
-                   public RandomNumbers,
-                   public MediaCommands,
-                   public Files,
-                   public Pictures,
-                   public Process,
-                   public Dialogs,
-                   public Screen,
-                   public TextMeasure {
+class QtServices : public SystemPorts {
 public:
     QtServices();
 

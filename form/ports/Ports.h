@@ -15,11 +15,20 @@
 
 namespace orevin {
 
+// One object that serves every port at once: the program's real system, or
+// a test's stand-in. The handlers still see only the port they ask.
+class SystemPorts : public Clock,
+                    public RandomNumbers,
+                    public MediaCommands,
+                    public Files,
+                    public Pictures,
+                    public Process,
+                    public Dialogs,
+                    public Screen,
+                    public TextMeasure {};
+
 struct Ports {
-    // One object that serves every port (the program's system, a test's
-    // stand-in) can be given whole.
-    template <class AllPorts>
-    Ports(AllPorts& all) // NOLINT(google-explicit-constructor)
+    Ports(SystemPorts& all) // NOLINT(google-explicit-constructor): a system is given whole
         : clock(all), random(all), media(all), files(all), pictures(all), process(all), dialogs(all),
           screen(all), textMeasure(all)
     {

@@ -41,7 +41,7 @@ struct Fixture {
 // Colours of the cells a case names; every other cell must have `others`.
 void expectCellColours(Fixture& f, int month, const std::map<int, Rgb>& named, Rgb others)
 {
-    for (int k = 0; k < Form::cellsPerMonth; ++k) {
+    for (int k = 0; k < cellsPerMonth; ++k) {
         const auto found = named.find(k);
         const Rgb expected = found == named.end() ? others : found->second;
         const Rgb actual = f.cell(month, k).foreColor();

@@ -119,7 +119,7 @@ TEST(HolidayMarks, AprilCellThirteenIsTheSecondSundayInEveryYear)
         EXPECT_GE(day, 8);
         EXPECT_LE(day, 14);
         EXPECT_EQ(weekdaySundayFirst({year, 4, day}), 1);
-        for (int k = 0; k < Form::cellsPerMonth; ++k) {
+        for (int k = 0; k < cellsPerMonth; ++k) {
             if (k != 13) {
                 EXPECT_EQ(filled.cell(4, k).tooltip(), "") << "cell " << k;
             }
@@ -132,7 +132,7 @@ TEST(HolidayMarks, AugustHasOnlyTodaysTooltip)
     FilledForm filled({2026, 8, 12});
     filled.fill(8);
     // 1 August 2026 is a Saturday: day 12 stands in cell 16.
-    for (int k = 0; k < Form::cellsPerMonth; ++k) {
+    for (int k = 0; k < cellsPerMonth; ++k) {
         const Label& cell = filled.cell(8, k);
         EXPECT_EQ(cell.tooltip(), k == 16 ? "Сегодня 12.08.2026" : "") << "cell " << k;
         EXPECT_NE(cell.foreColor(), blue) << "cell " << k;
@@ -190,7 +190,7 @@ TEST(HolidayMarks, WorkedYear2026)
     filled.fillYear();
     std::vector<Mark> marks;
     for (int month = 1; month <= 12; ++month) {
-        for (int k = 0; k < Form::cellsPerMonth; ++k) {
+        for (int k = 0; k < cellsPerMonth; ++k) {
             const Label& cell = filled.cell(month, k);
             if (!cell.tooltip().empty() && !(month == 8 && cell.caption() == "12"))
                 marks.push_back({month, cell.caption(), cell.foreColor(), cell.tooltip()});

@@ -60,7 +60,7 @@ TEST(MonthFill, LaysOutEveryWeekdayOfDayOne)
         f.services.date = {c.year, 7, 20}; // today in another month: no today mark
         const MonthBlock& month = block(c.month);
         runFill(f.form, c.month);
-        for (int k = 0; k < Form::cellsPerMonth; ++k) {
+        for (int k = 0; k < cellsPerMonth; ++k) {
             const int day = k - c.dayOneCell + 1;
             const std::string expected = day >= 1 && day <= c.lastDay ? std::to_string(day) : "";
             EXPECT_EQ(captionOf(f.form, month, k), expected) << "cell " << k;
@@ -135,7 +135,7 @@ TEST(MonthFill, MarksTodayOnWeekdaysAndWeekends)
         EXPECT_EQ(cell.tooltip(), "Сегодня " + formatShortDate(c.today));
 
         runFill(f.form, 9);
-        for (int k = 0; k < Form::cellsPerMonth; ++k)
+        for (int k = 0; k < cellsPerMonth; ++k)
             EXPECT_FALSE(f.form.cell(Label84, k).border()) << "September cell " << k;
     }
 }

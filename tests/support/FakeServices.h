@@ -24,15 +24,7 @@ struct MessageBoxCall {
     std::string title;
 };
 
-class FakeServices : public Clock,
-                    public RandomNumbers,
-                    public MediaCommands,
-                    public Files,
-                    public Pictures,
-                    public Process,
-                    public Dialogs,
-                    public Screen,
-                    public TextMeasure {
+class FakeServices : public SystemPorts {
 public:
     // A text is 8 twips per point per character wide and 20 twips per point
     // per line high; a wrapped text breaks into as many lines as it needs.

@@ -2,7 +2,7 @@
 
 #include "handlers/FormEvents.h"
 #include "form/Form.h"
-#include "support/FakeServices.h"
+#include "support/StandInForm.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +21,9 @@ struct Recorder : ControlObserver {
     std::vector<Change> changes;
 };
 
-struct Fixture {
+struct Fixture : orevin::testing::StandInForm {
     Label& clock() { return form.label(Label12); }
     Image& ship() { return form.image(Image2); }
-
-    FakeServices services;
-    Form form{services};
 };
 
 } // namespace

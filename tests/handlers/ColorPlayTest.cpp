@@ -3,7 +3,7 @@
 #include "handlers/MonthFill.h"
 #include "handlers/FormEvents.h"
 #include "form/Form.h"
-#include "support/FakeServices.h"
+#include "support/StandInForm.h"
 #include "support/FillDriver.h"
 
 #include <gtest/gtest.h>
@@ -27,15 +27,12 @@ const MonthBlock& block(int month)
     return monthBlocks[static_cast<std::size_t>(month - 1)];
 }
 
-struct Fixture {
-    explicit Fixture(Date today = {2026, 1, 14}) { services.date = today; }
+struct Fixture : orevin::testing::StandInForm {
+    explicit Fixture(Date today = {2026, 1, 14}) : StandInForm(today) {}
 
     void fillMonth(int month, int ticks = 100) { orevin::testing::runFill(form, month, ticks); }
     Label& cell(int month, int k) { return form.cell(block(month).cellsLabel, k); }
     Label& title(int month) { return form.label(block(month).titleLabel); }
-
-    FakeServices services;
-    Form form{services};
 };
 
 // Colours of the cells a case names; every other cell must have `others`.

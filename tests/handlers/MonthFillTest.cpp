@@ -1,6 +1,6 @@
 #include "handlers/MonthFill.h"
 #include "form/Form.h"
-#include "support/FakeServices.h"
+#include "support/StandInForm.h"
 #include "support/FillDriver.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +24,7 @@ std::string captionOf(Form& form, const MonthBlock& month, int k)
     return form.cell(month.cellsLabel, k).caption();
 }
 
-struct Fixture {
-    FakeServices services;
-    Form form{services};
-};
+using Fixture = orevin::testing::StandInForm;
 
 } // namespace
 

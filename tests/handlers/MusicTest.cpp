@@ -1,32 +1,27 @@
 #include "handlers/FormEvents.h"
 #include "handlers/Music.h"
 #include "form/Form.h"
-#include "support/FakeServices.h"
-#include "support/TempFolder.h"
+#include "support/InstalledForm.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 using namespace orevin;
-using orevin::testing::FakeServices;
-using orevin::testing::TempFolder;
 
 namespace {
 
-struct Fixture {
+// The music files lie in muz\ under the current directory.
+struct Fixture : orevin::testing::InstalledForm {
     explicit Fixture(std::initializer_list<const char*> musicFiles, bool withFolder = true)
     {
-        services.roots = {temp.path(), temp.path() / "c"};
+        const std::filesystem::path muz = services.roots.currentDir / "muz";
         if (withFolder)
-            std::filesystem::create_directories(temp.path() / "muz");
+            std::filesystem::create_directories(muz);
         for (const char* name : musicFiles)
-            std::ofstream(temp.path() / "muz" / name) << "x";
+            std::ofstream(muz / name) << "x";
         services.mciResult = 1;
     }
-    TempFolder temp;
-    FakeServices services;
-    Form form{services};
 };
 
 } // namespace
@@ -54,7 +49,7 @@ TEST(Music, WhichFileStartsPlaying)
         SCOPED_TRACE(c.name);
         Fixture f({}, c.folder);
         for (const char* name : c.files)
-            std::ofstream(f.temp.path() / "muz" / name) << "x";
+            std::ofstream(f.services.roots.currentDir / "muz" / name) << "x";
         startMusic(f.form);
         EXPECT_EQ(f.form.musicFile, c.musicFile);
         if (*c.musicFile) {

@@ -2,13 +2,12 @@
 // A window model over the stand-in system, with a private current directory
 // and drive C in which the program is installed.
 
-#include "form/Form.h"
-#include "support/FakeServices.h"
+#include "support/StandInForm.h"
 #include "support/TempFolder.h"
 
 namespace orevin::testing {
 
-struct InstalledForm {
+struct InstalledForm : StandInForm {
     InstalledForm()
     {
         services.roots = {temp.path() / "cwd", temp.path() / "drive_c"};
@@ -22,8 +21,6 @@ struct InstalledForm {
     }
 
     TempFolder temp;
-    FakeServices services;
-    Form form{services};
 };
 
 } // namespace orevin::testing

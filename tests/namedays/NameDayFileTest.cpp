@@ -1,11 +1,8 @@
 #include "namedays/Cp1251.h"
+#include "namedays/NameDayBook.h"
 #include "namedays/NameDayFile.h"
-#include "handlers/NameDays.h"
-#include "support/NameFiles.h"
 #include "namedays/Utf8Text.h"
-#include "form/ControlNames.h"
-#include "form/Form.h"
-#include "support/FakeServices.h"
+#include "support/NameFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -47,13 +44,10 @@ TEST(NameDayFile, EncodingsAndLineEndsGiveTheSameLines)
 
         ProgramFolder folder;
         folder.writeNameFile(c.bytes);
-        FakeServices services;
-        services.programDir = folder.path();
-        services.date = {2026, 12, 15};
-        Form form(services);
-        lookupNameDays(form);
-        EXPECT_EQ(form.label(Label113).caption(), "Павел, Трифон, Фёкла, Ёлка");
-        EXPECT_EQ(form.nameLine, sampleLines[1]);
+        const auto book = loadNameDayBook(folder.path() / "Data" / "name.txt");
+        ASSERT_TRUE(book.has_value());
+        EXPECT_EQ(book->lines, sampleLines);
+        EXPECT_EQ(namesOfDay(*book, {2026, 12, 15}), "Павел, Трифон, Фёкла, Ёлка");
     }
 }
 

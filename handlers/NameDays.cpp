@@ -1,9 +1,8 @@
 #include "handlers/NameDays.h"
 
-#include "namedays/NameDayFile.h"
+#include "namedays/NameDayBook.h"
 #include "namedays/Prayer.h"
 #include "namedays/Utf8Text.h"
-#include "platform/Date.h"
 #include "form/ControlNames.h"
 #include "form/Form.h"
 
@@ -11,38 +10,33 @@ namespace orevin {
 
 namespace {
 
-// One line for each day of a leap year; anything after them is not read.
-constexpr std::size_t linesRead = 366;
-// Where the names begin: after "dd.mm" and one separator.
-constexpr std::size_t namesColumn = 7;
 // The load shows the whole names text; the F10 release a shorter, larger one.
 constexpr std::size_t namesShownAtLoad = 1500;
 constexpr std::size_t namesShownAfterPrayer = 250;
 constexpr double prayerPoints = 14;
 constexpr double namesPointsAfterPrayer = 16;
 
-bool isDatedToday(const std::string& line, const Date& today)
+std::string firstCharacters(const std::string& text, std::size_t count)
 {
-    return parseDayMonth(midCharacters(line, 1, 5), today.year) == today;
+    return midCharacters(text, 1, count);
 }
 
 } // namespace
 
 void lookupNameDays(Form& form)
 {
-    const auto lines = readNameDayLines(form.ports().files.programFolder() / "Data" / "name.txt", linesRead);
-    if (!lines)
+    const auto book = loadNameDayBook(form.ports().files.programFolder() / "Data" / "name.txt");
+    if (!book)
         return;
-    const Date today = form.ports().clock.today();
-    // Every line is looked at, so the order of the file is not relied on and
-    // a later line for today replaces an earlier one.
-    for (const std::string& line : *lines) {
-        form.lineBuffer = line;
-        if (isDatedToday(form.lineBuffer, today)) {
-            form.nameLine = form.lineBuffer;
-            form.label(Label113).setCaption(midCharacters(form.nameLine, namesColumn, namesShownAtLoad));
-        }
-    }
+    // The file was read line by line into the buffer, so it holds the last line read.
+    if (!book->lines.empty())
+        form.lineBuffer = book->lines.back();
+    const auto line = lineOfDay(*book, form.ports().clock.today());
+    if (!line)
+        return;
+    // The whole line is kept: the F10 release cuts the names from it afresh.
+    form.nameLine = *line;
+    form.label(Label113).setCaption(firstCharacters(namesOfLine(form.nameLine), namesShownAtLoad));
 }
 
 void nameDaysKeyDown(Form& form, int keyCode)
@@ -62,7 +56,7 @@ void nameDaysKeyUp(Form& form, int keyCode)
     // Only the prayer is taken back; a caption put there some other way stays.
     if (panel.caption() != patronPrayer)
         return;
-    panel.setCaption(midCharacters(form.nameLine, namesColumn, namesShownAfterPrayer));
+    panel.setCaption(firstCharacters(namesOfLine(form.nameLine), namesShownAfterPrayer));
     panel.setFontSize(namesPointsAfterPrayer);
 }
 

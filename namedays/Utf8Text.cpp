@@ -1,5 +1,7 @@
 #include "namedays/Utf8Text.h"
 
+#include "namedays/IconvConversion.h"
+
 namespace orevin {
 
 namespace {
@@ -7,40 +9,6 @@ namespace {
 bool isContinuation(unsigned char byte)
 {
     return (byte & 0xC0) == 0x80;
-}
-
-// Length of the well-formed sequence that starts at `at`, 0 when there is none.
-std::size_t sequenceLength(std::string_view bytes, std::size_t at)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[at + i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    unsigned char secondMin = 0x80, secondMax = 0xBF;
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            secondMin = 0xA0; // overlong below U+0800
-        if (lead == 0xED)
-            secondMax = 0x9F; // surrogates U+D800..U+DFFF
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            secondMin = 0x90; // overlong below U+10000
-        if (lead == 0xF4)
-            secondMax = 0x8F; // above U+10FFFF
-    } else
-        return 0;
-    if (at + length > bytes.size() || byte(1) < secondMin || byte(1) > secondMax)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (!isContinuation(byte(i)))
-            return 0;
-    }
-    return length;
 }
 
 // Byte offset of character `index` (0-based), or the text's size when it has fewer.
@@ -60,33 +28,10 @@ std::size_t offsetOfCharacter(std::string_view text, std::size_t index)
 
 bool isValidUtf8(std::string_view bytes)
 {
-    for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t length = sequenceLength(bytes, at);
-        if (length == 0)
-            return false;
-        at += length;
-    }
-    return true;
-}
-
-void appendUtf8(std::string& text, char32_t codePoint)
-{
-    const auto put = [&](unsigned value) { text.push_back(static_cast<char>(value)); };
-    if (codePoint < 0x80) {
-        put(codePoint);
-    } else if (codePoint < 0x800) {
-        put(0xC0 | (codePoint >> 6));
-        put(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        put(0xE0 | (codePoint >> 12));
-        put(0x80 | ((codePoint >> 6) & 0x3F));
-        put(0x80 | (codePoint & 0x3F));
-    } else {
-        put(0xF0 | (codePoint >> 18));
-        put(0x80 | ((codePoint >> 12) & 0x3F));
-        put(0x80 | ((codePoint >> 6) & 0x3F));
-        put(0x80 | (codePoint & 0x3F));
-    }
+    // Into UTF-32, not UTF-8: glibc's UTF-8 reader lets sequences above
+    // U+10FFFF through, and only its UTF-32 writer refuses them.
+    IconvConversion toUtf32("UTF-32LE", "UTF-8");
+    return toUtf32.convertibleLength(bytes) == bytes.size();
 }
 
 std::string midCharacters(std::string_view text, std::size_t start, std::size_t maxLength)

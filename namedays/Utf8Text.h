@@ -12,8 +12,6 @@ namespace orevin {
 // surrogates, nothing above U+10FFFF.
 bool isValidUtf8(std::string_view bytes);
 
-void appendUtf8(std::string& text, char32_t codePoint);
-
 // The part of a text that starts at character `start` (1-based) and is at
 // most `maxLength` characters long: shorter when the text ends first, empty
 // when it starts beyond the end. The text must be valid UTF-8.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace orevin;
 using namespace orevin::testing;
 
@@ -222,6 +224,54 @@ TEST_F(NameDays, MatchingLineShorterThanSevenCharactersEmptiesThePanel)
         EXPECT_EQ(caseForm.label(Label113).caption(), "");
         EXPECT_EQ(caseForm.nameLine, shortLine);
     }
+}
+
+// However the file is written, the panel, nameLine and lineBuffer come out the same.
+TEST_F(NameDays, EveryEncodingAndLineEndShowsTheSameNames)
+{
+    const std::string lines[] = {"14.12 Спиридон, Александр", "15.12 Павел, Трифон, Фёкла, Ёлка", "16.12 Савва"};
+    struct Encoding { const char* name; std::string (*bytes)(const std::string&); };
+    const Encoding encodings[] = {
+        {"Windows-1251", [](const std::string& text) { return toCp1251(text); }},
+        {"UTF-8", [](const std::string& text) { return text; }},
+        {"UTF-8 with BOM", [](const std::string& text) { return "\xEF\xBB\xBF" + text; }},
+    };
+    struct LineEnd { const char* name; std::string_view bytes; };
+    const LineEnd lineEnds[] = {{"CR LF", "\r\n"}, {"LF", "\n"}, {"CR", "\r"}};
+    const auto showsTheNames = [&](const std::string& bytes) {
+        folder.writeNameFile(bytes);
+        Form caseForm(services);
+
+        lookupNameDays(caseForm);
+
+        EXPECT_EQ(caseForm.label(Label113).caption(), "Павел, Трифон, Фёкла, Ёлка");
+        EXPECT_EQ(caseForm.nameLine, lines[1]);
+        EXPECT_EQ(caseForm.lineBuffer, lines[2]);
+    };
+    for (const Encoding& encoding : encodings) {
+        for (const LineEnd& end : lineEnds) {
+            SCOPED_TRACE(std::string(encoding.name) + ", " + end.name);
+            const std::string text = joinLines({lines[0], lines[1], lines[2]}, end.bytes);
+            showsTheNames(encoding.bytes(text));
+            SCOPED_TRACE("no end after the last line");
+            showsTheNames(encoding.bytes(text.substr(0, text.size() - end.bytes.size())));
+        }
+    }
+    SCOPED_TRACE("UTF-8, mixed ends");
+    showsTheNames(lines[0] + "\r" + lines[1] + "\n" + lines[2] + "\r\n");
+}
+
+TEST(NameDaysShippedFile, ShowsTatianaOnHerDay)
+{
+    FakeServices services;
+    services.programDir = std::filesystem::path(OREVIN_SOURCE_DIR) / "resources";
+    services.date = {2026, 1, 25};
+    Form form(services);
+
+    lookupNameDays(form);
+
+    EXPECT_NE(form.label(Label113).caption().find("Татьяна"), std::string::npos) << form.label(Label113).caption();
+    EXPECT_TRUE(form.nameLine.starts_with("25.01 "));
 }
 
 TEST_F(NameDays, LinesAfterThe366thAreNotRead)

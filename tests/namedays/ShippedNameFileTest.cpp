@@ -1,11 +1,8 @@
 // The name-day file installed beside the program, as it is in the source tree.
 
+#include "namedays/NameDayBook.h"
 #include "namedays/NameDayFile.h"
-#include "handlers/NameDays.h"
 #include "namedays/Utf8Text.h"
-#include "form/ControlNames.h"
-#include "form/Form.h"
-#include "support/FakeServices.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +12,6 @@
 #include <set>
 
 using namespace orevin;
-using namespace orevin::testing;
 
 namespace {
 
@@ -83,17 +79,15 @@ TEST(ShippedNameFile, EveryLineHasNamesInOneForm)
     }
 }
 
-TEST(ShippedNameFile, ShowsTatianaOnHerDay)
+TEST(ShippedNameFile, NamesTatianaOnHerDay)
 {
-    FakeServices services;
-    services.programDir = resources;
-    services.date = {2026, 1, 25};
-    Form form(services);
+    const auto book = loadNameDayBook(resources / "Data" / "name.txt");
+    ASSERT_TRUE(book.has_value());
 
-    lookupNameDays(form);
-
-    EXPECT_NE(form.label(Label113).caption().find("Татьяна"), std::string::npos) << form.label(Label113).caption();
-    EXPECT_TRUE(form.nameLine.starts_with("25.01 "));
+    const auto names = namesOfDay(*book, {2026, 1, 25});
+    ASSERT_TRUE(names.has_value());
+    EXPECT_NE(names->find("Татьяна"), std::string::npos) << *names;
+    EXPECT_TRUE(lineOfDay(*book, {2026, 1, 25})->starts_with("25.01 "));
 }
 
 } // namespace

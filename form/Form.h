@@ -98,6 +98,8 @@ public:
     Rgb pickedColor;
     std::array<FillCounters, 12> fill; // January = 0
     std::int16_t currentYear = 0;
+    // The day the screen shows: the load's, then each new day's as it comes.
+    Date shownDay;
     std::string nameLine;
     std::string lineBuffer;
     float dragStartX = 0;

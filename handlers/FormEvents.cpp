@@ -5,6 +5,7 @@
 #include "handlers/FeastLine.h"
 #include "handlers/FeastLine.h"
 #include "handlers/NameDays.h"
+#include "handlers/NewDay.h"
 #include "handlers/ClockAndImages.h"
 #include "handlers/Layout.h"
 #include "handlers/Music.h"
@@ -54,6 +55,7 @@ void Form_Load(Form& form)
     computeMoveableFeasts(form);
     startMusic(form);
     lookupNameDays(form);
+    rememberShownDay(form);
 }
 
 void Form_Unload(Form& form)
@@ -135,8 +137,10 @@ void Timer_Timer(Form& form, TimerId timer)
         return;
     if (number(timer) <= number(Timer12))
         fillTick(form, monthBlocks[static_cast<std::size_t>(number(timer) - 1)]);
-    else if (timer == Timer13)
+    else if (timer == Timer13) {
         clockTick(form);
+        followTheDate(form);
+    }
     else if (timer == Timer14)
         fixedFeastTick(form);
 }

@@ -1,6 +1,7 @@
 #include "handlers/HolidayMarks.h"
 
 #include "feasts/HolidayTable.h"
+#include "form/Colour.h"
 #include "form/Form.h"
 
 #include <string>
@@ -8,6 +9,11 @@
 namespace orevin {
 
 namespace {
+
+Rgb colourOf(HolidayKind kind)
+{
+    return kind == HolidayKind::PublicHoliday ? colours::red : colours::blue;
+}
 
 // Day numbers are compared as the text the cell shows: "1" matches only "1".
 bool showsDay(const Label& cell, int day)
@@ -51,8 +57,10 @@ void applyRows(Form& form, const MonthBlock& block, int cellIndex, bool fromWeek
             continue;
         if (!rowMatches(row, cell, cellIndex, fillDay))
             continue;
-        cell.setForeColor(row.colour);
-        cell.setTooltip(std::string(row.tooltip));
+        // A fixed-cell row keeps the red the weekend repaint has just given the cell.
+        if (!fromWeekendRepaint)
+            cell.setForeColor(colourOf(row.holiday.kind));
+        cell.setTooltip(std::string(row.holiday.name));
     }
 }
 

@@ -103,3 +103,22 @@ TEST(Easter, BranchesAroundTheThreshold)
         EXPECT_EQ(r.easter, c.easter);
     }
 }
+
+// Each moveable feast keeps its weekday: an offset typed wrong moves it off.
+TEST(Easter, MoveableFeastsFallOnTheirWeekdays)
+{
+    struct Case { const char* name; Date MoveableFeastDates::*date; int mondayFirst; };
+    const Case cases[] = {
+        {"Forgiveness Sunday", &MoveableFeastDates::forgivenessSunday, 7},
+        {"Lent from a Monday", &MoveableFeastDates::lentStart, 1},
+        {"Palm Sunday", &MoveableFeastDates::palmSunday, 7},
+        {"Ascension on a Thursday", &MoveableFeastDates::ascensionDay, 4},
+        {"Trinity Sunday", &MoveableFeastDates::trinityDay, 7},
+        {"Peter's fast from a Monday", &MoveableFeastDates::petersFastStart, 1},
+    };
+    for (int year = 1900; year <= 2099; ++year) {
+        const EasterYear easterYear = reckonEasterYear(year);
+        for (const Case& c : cases)
+            EXPECT_EQ(weekdayMondayFirst(easterYear.feasts.*c.date), c.mondayFirst) << c.name << " " << year;
+    }
+}

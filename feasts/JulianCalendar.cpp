@@ -3,21 +3,21 @@
 namespace orevin {
 
 namespace {
-// Julian day number of civil 1970-01-01, the day daysFromCivil counts from.
-constexpr long julianDayOfEpoch = 2440588;
+// Days from Julian 1 March of year 0 to civil 1970-01-01 (Julian 1969-12-19).
+constexpr long daysFromYearZeroToEpoch = 719470;
 } // namespace
 
+// Counted in years that begin on 1 March, so that the leap day ends a year:
+// days = 365·y + y div 4 + (153·m + 2) div 5 + (d − 1) − days to the epoch,
+// with y the year from 1 March and m the month from March (0 .. 11).
 long daysFromJulian(const Date& julian)
 {
-    // Julian day number: JDN = day + (153·m + 2) div 5 + 365·y + y div 4 − 32083,
-    // with the year counted from 4801 BC and starting on 1 March (m = 0 is March),
-    // so the leap day falls at the end of a counted year.
-    const long beforeMarch = julian.month <= 2 ? 1 : 0;
-    const long yearsFromMarch = julian.year + 4800 - beforeMarch;
-    const long monthFromMarch = julian.month + 12 * beforeMarch - 3;
-    const long dayOfYear = (153 * monthFromMarch + 2) / 5 + julian.day;
-    const long julianDayNumber = dayOfYear + 365 * yearsFromMarch + yearsFromMarch / 4 - 32083;
-    return julianDayNumber - julianDayOfEpoch;
+    const bool beforeMarch = julian.month <= 2;
+    const long yearFromMarch = beforeMarch ? julian.year - 1 : julian.year;
+    const long monthFromMarch = beforeMarch ? julian.month + 9 : julian.month - 3;
+    const long dayOfYear = (153 * monthFromMarch + 2) / 5 + julian.day - 1; // 0 .. 365
+    const long leapDays = yearFromMarch / 4;
+    return 365 * yearFromMarch + leapDays + dayOfYear - daysFromYearZeroToEpoch;
 }
 
 Date civilFromJulian(const Date& julian)

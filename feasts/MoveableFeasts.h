@@ -27,8 +27,14 @@ struct MoveableFeast {
     std::string_view name; // as the feast line shows it
 };
 
-// Offsets from Easter Sunday as the Russian Orthodox church calendar keeps
-// them (Triodion and Pentecostarion); in the order the feast line tests them.
+// Offsets from Easter Sunday, in the order the feast line tests them.
+// Source: the Paschalion of the Russian Orthodox Church. The Lenten Triodion
+// counts back from Easter: Forgiveness Sunday, the last Sunday before Lent,
+// seven weeks before; Lent from the Monday after it; Palm Sunday, the Entry
+// into Jerusalem, one week before. The Pentecostarion counts on, Easter being
+// the first day: the Ascension on the 40th day, a Thursday; Trinity, Pentecost,
+// on the 50th, a Sunday; Peter's fast from the Monday after the Sunday of All
+// Saints, the Sunday after Pentecost.
 // The six days and Easter are all different, so at most one names a day.
 inline constexpr std::array<MoveableFeast, 6> moveableFeastTable{{
     {&MoveableFeastDates::forgivenessSunday, -49, "Прощеное воскресенье"},

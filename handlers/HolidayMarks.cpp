@@ -2,6 +2,7 @@
 
 #include "handlers/DayCells.h"
 #include "feasts/HolidayTable.h"
+#include "form/Colour.h"
 #include "form/Form.h"
 
 #include <string>
@@ -9,6 +10,11 @@
 namespace orevin {
 
 namespace {
+
+Rgb colourOf(HolidayKind kind)
+{
+    return kind == HolidayKind::PublicHoliday ? colours::red : colours::blue;
+}
 
 bool showsDayAmong(const Label& cell, int first, int last)
 {
@@ -46,8 +52,10 @@ void applyRows(Form& form, const MonthBlock& block, int cellIndex, bool fromWeek
             continue;
         if (!rowMatches(row, cell, cellIndex, fillDay))
             continue;
-        cell.setForeColor(row.colour);
-        cell.setTooltip(std::string(row.tooltip));
+        // A fixed-cell row keeps the red the weekend repaint has just given the cell.
+        if (!fromWeekendRepaint)
+            cell.setForeColor(colourOf(row.holiday.kind));
+        cell.setTooltip(std::string(row.holiday.name));
     }
 }
 

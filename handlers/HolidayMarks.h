@@ -1,5 +1,11 @@
 #pragma once
-// Public holidays and navy days on the day cells.
+// Public holidays and navy days on the day cells: public holidays red,
+// commemorations blue, each with its name as the tooltip.
+//
+// Which mark a day cell ends with: the weekend red wins over all, since every
+// later tick paints the Saturday and Sunday rows again; a holiday's colour and
+// name win over the today mark, which keeps only its border; the today mark
+// wins over the cell's own colour.
 
 #include "form/MonthBlocks.h"
 

@@ -23,10 +23,7 @@ struct TimeOfDay {
     int second = 0;
 };
 
-constexpr bool isGregorianLeapYear(int year)
-{
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
+bool isGregorianLeapYear(int year);
 
 int daysInMonth(int year, int month);
 

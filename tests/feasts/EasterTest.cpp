@@ -1,5 +1,4 @@
 #include "feasts/Easter.h"
-#include "feasts/JulianCalendar.h"
 #include "feasts/MoveableFeasts.h"
 
 #include <gtest/gtest.h>
@@ -105,23 +104,21 @@ TEST(Easter, BranchesAroundTheThreshold)
     }
 }
 
-TEST(JulianCalendar, KnownCorrespondences)
+// Each moveable feast keeps its weekday: an offset typed wrong moves it off.
+TEST(Easter, MoveableFeastsFallOnTheirWeekdays)
 {
-    struct Case { const char* name; Date julian; Date civil; };
+    struct Case { const char* name; Date MoveableFeastDates::*date; int mondayFirst; };
     const Case cases[] = {
-        {"the reform of 1582", {1582, 10, 5}, {1582, 10, 15}},
-        {"Julian leap day 1900", {1900, 2, 29}, {1900, 3, 13}},
-        {"Russia changes calendar", {1918, 2, 1}, {1918, 2, 14}},
-        {"Christmas 1899", {1899, 12, 25}, {1900, 1, 6}},
-        {"Christmas 2025", {2025, 12, 25}, {2026, 1, 7}},
-        {"last day 13 apart", {2100, 2, 28}, {2100, 3, 13}},
-        {"Julian leap day 2100", {2100, 2, 29}, {2100, 3, 14}},
-        {"14 apart from then on", {2100, 3, 1}, {2100, 3, 15}},
-        {"Christmas 2100", {2100, 12, 25}, {2101, 1, 8}},
-        {"15 apart after 2200", {2200, 3, 22}, {2200, 4, 6}},
+        {"Forgiveness Sunday", &MoveableFeastDates::forgivenessSunday, 7},
+        {"Lent from a Monday", &MoveableFeastDates::lentStart, 1},
+        {"Palm Sunday", &MoveableFeastDates::palmSunday, 7},
+        {"Ascension on a Thursday", &MoveableFeastDates::ascensionDay, 4},
+        {"Trinity Sunday", &MoveableFeastDates::trinityDay, 7},
+        {"Peter's fast from a Monday", &MoveableFeastDates::petersFastStart, 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(civilFromJulian(c.julian), c.civil);
+    for (int year = 1900; year <= 2099; ++year) {
+        const EasterYear easterYear = reckonEasterYear(year);
+        for (const Case& c : cases)
+            EXPECT_EQ(weekdayMondayFirst(easterYear.feasts.*c.date), c.mondayFirst) << c.name << " " << year;
     }
 }

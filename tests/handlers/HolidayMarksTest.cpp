@@ -1,3 +1,4 @@
+#include "feasts/Holidays.h"
 #include "handlers/MonthFill.h"
 #include "form/Form.h"
 #include "support/FakeServices.h"
@@ -5,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -203,5 +206,90 @@ TEST(HolidayMarks, WorkedYear2026)
         EXPECT_EQ(marks[i].caption, expected[i].caption);
         EXPECT_EQ(marks[i].colour, expected[i].colour);
         EXPECT_EQ(marks[i].tooltip, expected[i].tooltip);
+    }
+}
+
+namespace {
+
+struct CellMarks {
+    std::string caption;
+    Rgb colour;
+    std::string tooltip;
+    bool border;
+
+    friend bool operator==(const CellMarks&, const CellMarks&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const CellMarks& marks)
+{
+    const Rgb& c = marks.colour;
+    return out << '"' << marks.caption << "\" rgb(" << int(c.red) << "," << int(c.green) << "," << int(c.blue)
+               << ") \"" << marks.tooltip << '"' << (marks.border ? " bordered" : "");
+}
+
+CellMarks marksOf(const Label& cell)
+{
+    return {cell.caption(), cell.foreColor(), cell.tooltip(), cell.border()};
+}
+
+// The day a cell of the Monday-first grid shows, or 0.
+int dayInCell(int year, int month, int cell)
+{
+    const int day = cell - weekdayMondayFirst({year, month, 1}) + 2;
+    return day >= 1 && day <= daysInMonth(year, month) ? day : 0;
+}
+
+// What a day cell ends with, from the grid, holidayOn and today alone, laid on
+// in the order of precedence that handlers/HolidayMarks.h states.
+CellMarks expectedMarks(const Date& today, int month, int cell, const Label& unfilled)
+{
+    const int day = dayInCell(today.year, month, cell);
+    CellMarks marks{day == 0 ? "" : std::to_string(day), unfilled.foreColor(), "", false};
+    const Date date{today.year, month, day};
+    if (date == today)
+        marks = {marks.caption, colours::yellow, "Сегодня " + formatShortDate(today), true};
+    if (const std::optional<Holiday> holiday = day == 0 ? std::nullopt : holidayOn(date)) {
+        marks.colour = holiday->kind == HolidayKind::PublicHoliday ? red : blue;
+        marks.tooltip = std::string(holiday->name);
+    }
+    if (cell % 7 >= 5)
+        marks.colour = red;
+    return marks;
+}
+
+} // namespace
+
+// Every day cell of whole years, filled tick by tick, against what holidayOn
+// says of its date: the fill's caption tests and the table's date rules must
+// agree on every layout of a month. Today is placed on a different kind of
+// day each year.
+TEST(HolidayMarks, EveryCellOfTheFilledYearAgreesWithHolidayOn)
+{
+    struct Case { const char* name; Date today; };
+    const Case cases[] = {
+        {"today a public holiday on a weekday", {2020, 1, 1}},
+        {"today the second Sunday of April", {2021, 4, 11}},
+        {"today a commemoration on a Sunday", {2022, 7, 17}},
+        {"today a commemoration on a Saturday", {2023, 5, 13}},
+        {"today a commemoration on a weekday", {2024, 5, 13}},
+        {"today the last Sunday of July", {2025, 7, 27}},
+        {"today an ordinary weekday", {2026, 8, 12}},
+        {"today a public holiday on a Tuesday", {2027, 2, 23}},
+        {"today a leap day", {2028, 2, 29}},
+        {"today the last day of the year", {2029, 12, 31}},
+        {"today an ordinary Saturday", {2030, 3, 9}},
+        {"today a public holiday in a common century year", {2100, 11, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FilledForm filled(c.today);
+        filled.fillYear();
+        FilledForm unfilled(c.today);
+        for (int month = 1; month <= 12; ++month) {
+            for (int k = 0; k < cellsPerMonth; ++k) {
+                const CellMarks expected = expectedMarks(c.today, month, k, unfilled.cell(month, k));
+                ASSERT_EQ(marksOf(filled.cell(month, k)), expected) << "month " << month << ", cell " << k;
+            }
+        }
     }
 }

@@ -52,3 +52,44 @@ TEST(Date, RussianShortFormats)
     EXPECT_EQ(formatTime({10, 0, 0}), "10:00:00");
     EXPECT_EQ(formatTime({0, 0, 5}), "0:00:05");
 }
+
+// Every day from 1600 to 2400 against a count kept by hand: its own month
+// lengths and leap rule, a day number that starts 370 years of 365 days and
+// 90 leap days before 1970, and a weekday that turns from Saturday, 1 January
+// 1600. Each date converts both ways, steps to its neighbours, rolls over
+// from the start of its year and of the next, and reads back from its dd.mm.
+TEST(Date, EveryDayOfEightCenturiesAgreesWithACountByHand)
+{
+    long dayNumber = -(370L * 365 + 90);
+    int weekday = 6; // Monday 1 .. Sunday 7
+    Date previous{1599, 12, 31};
+    for (int year = 1600; year <= 2400; ++year) {
+        const bool leap = year % 400 == 0 || (year % 100 != 0 && year % 4 == 0);
+        const int yearLength = leap ? 366 : 365;
+        const int lengths[] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        ASSERT_EQ(isGregorianLeapYear(year), leap) << year;
+        int dayOfYear = 0;
+        for (int month = 1; month <= 12; ++month) {
+            ASSERT_EQ(daysInMonth(year, month), lengths[month - 1]) << year << "-" << month;
+            for (int day = 1; day <= lengths[month - 1]; ++day) {
+                const Date date{year, month, day};
+                const std::string text = formatShortDate(date);
+                ++dayOfYear;
+                ASSERT_EQ(daysFromCivil(date), dayNumber) << text;
+                ASSERT_EQ(civilFromDays(dayNumber), date) << text;
+                ASSERT_EQ(weekdayMondayFirst(date), weekday) << text;
+                ASSERT_EQ(weekdaySundayFirst(date), weekday % 7 + 1) << text;
+                ASSERT_EQ(addDays(previous, 1), date) << text;
+                ASSERT_EQ(addDays(date, -1), previous) << text;
+                ASSERT_EQ(dateWithRollover(year, 1, dayOfYear), date) << text;
+                ASSERT_EQ(dateWithRollover(year + 1, 1, dayOfYear - yearLength), date) << text;
+                ASSERT_EQ(parseDayMonth(text.substr(0, 5), year), date) << text;
+                previous = date;
+                ++dayNumber;
+                weekday = weekday % 7 + 1;
+            }
+        }
+        ASSERT_EQ(dayOfYear, yearLength) << year;
+    }
+    EXPECT_EQ(previous, (Date{2400, 12, 31}));
+}

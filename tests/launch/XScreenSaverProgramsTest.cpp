@@ -8,7 +8,7 @@ namespace {
 
 // A file as xscreensaver-settings writes it: tabs up to the backslashes, one
 // entry per line, an empty line after the list.
-const std::string settingsFile = R"x(# XScreenSaver Preferences File
+const std::string settingsHead = R"x(# XScreenSaver Preferences File
 # Written by xscreensaver-settings 6.06 for anna on Mon Dec 15 10:00:00 2025.
 # https://www.jwz.org/xscreensaver/
 
@@ -27,33 +27,10 @@ programs:								      \
 - GL: 				superquadrics --root			    \n\
   "Qix (solid)" 	qix -root -solid -segments 100		    \n\
 				attraction --root			    \n\
-
-pointerHysteresis:	10
 )x";
-
-const std::string settingsFileWithProgram = R"x(# XScreenSaver Preferences File
-# Written by xscreensaver-settings 6.06 for anna on Mon Dec 15 10:00:00 2025.
-# https://www.jwz.org/xscreensaver/
-
-timeout:	0:10:00
-cycle:		0:10:00
-lock:		False
-
-mode:		one
-selected:	2
-
-textMode:	url
-textURL:	https://planet.debian.org/rss20.xml
-
-programs:								      \
-				maze --root				    \n\
-- GL: 				superquadrics --root			    \n\
-  "Qix (solid)" 	qix -root -solid -segments 100		    \n\
-				attraction --root			    \n\
-  "Оревин"  orevin --root  \n\
-
-pointerHysteresis:	10
-)x";
+const std::string settingsTail = "\npointerHysteresis:\t10\n";
+const std::string settingsFile = settingsHead + settingsTail;
+const std::string settingsFileWithProgram = settingsHead + "  \"Оревин\"  orevin --root  \\n\\\n" + settingsTail;
 
 const std::string newList = "programs:\t\t\t\t\t\t\t\t      \\\n"
                             "  \"Оревин\"  orevin --root  \\n\\\n"

@@ -80,27 +80,37 @@ std::vector<LogicalLine> logicalLines(const std::vector<std::string_view>& lines
     return logical;
 }
 
-std::string unescaped(const std::vector<std::string_view>& lines, LogicalLine logical)
+std::string joined(const std::vector<std::string_view>& lines, LogicalLine logical)
 {
-    std::string joined;
+    std::string text;
     for (std::size_t i = logical.first; i <= logical.last; ++i) {
         std::string_view line = lines[i];
         if (logical.continues(lines, i))
             line.remove_suffix(2);
         else if (line.ends_with('\n'))
             line.remove_suffix(1);
-        joined += line;
-    }
-    std::string text;
-    for (std::size_t i = 0; i < joined.size(); ++i) {
-        if (joined[i] != '\\' || i + 1 == joined.size()) {
-            text += joined[i];
-            continue;
-        }
-        const char escaped = joined[++i];
-        text += escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped == 't' ? '\t' : escaped;
+        text += line;
     }
     return text;
+}
+
+std::string withEscapesUndone(const std::string& text)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            plain += text[i];
+            continue;
+        }
+        const char escaped = text[++i];
+        plain += escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped == 't' ? '\t' : escaped;
+    }
+    return plain;
+}
+
+std::string unescaped(const std::vector<std::string_view>& lines, LogicalLine logical)
+{
+    return withEscapesUndone(joined(lines, logical));
 }
 
 // The value of a "programs:" line; nothing for other keys, comments and blanks.

@@ -1,5 +1,6 @@
 // Оревин: a full-screen wall calendar of the current year.
 
+#include "launch/BeforeDisplay.h"
 #include "qt/QtServices.h"
 #include "qt/Signals.h"
 #include "handlers/FormEvents.h"
@@ -11,9 +12,13 @@
 #include <QApplication>
 
 #include <csignal>
+#include <iostream>
 
 int main(int argc, char* argv[])
 {
+    // Help, version and the XScreenSaver registration need no display; without one nothing starts.
+    if (const std::optional<int> exitCode = orevin::launch::handleBeforeDisplay(argc, argv, std::cout, std::cerr))
+        return *exitCode;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orevin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Оревин"));

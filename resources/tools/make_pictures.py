@@ -14,6 +14,8 @@ Writes:
   resources/pictures/image4.jpg   icon of the Saviour Not Made by Hands, 98x120
   resources/pictures/pctfon.jpg   built-in background, 1680x1260
   resources/Data/orevin.jpg       installed background, 1920x1080
+  resources/icons/hicolor/NxN/apps/orevin.png
+                                  program icon for desktop menus, 16 to 256 px
 """
 
 import math
@@ -27,6 +29,7 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 RESOURCES = Path(__file__).resolve().parent.parent
 PICTURES = RESOURCES / "pictures"
 DATA = RESOURCES / "Data"
+HICOLOR = RESOURCES / "icons" / "hicolor"
 FONT_DIR = Path("/usr/share/fonts/truetype")
 
 # Small pictures are drawn this many times larger, then scaled down: cheap
@@ -249,8 +252,10 @@ def draw_anchor(c, cx, top, size, colour, stroke):
                    (x + side * f * 0.45, y + f * 0.55)], fill=colour)
 
 
-def program_icon_32():
-    c = Canvas(32, 32)
+def program_icon(size=32):
+    """Drawn on a 32-unit grid at any size of 32 pixels or more: the menu icons
+    are the same drawing as the window's."""
+    c = Canvas(32, 32, scale=SS * size // 32)
     shadow = c.layer()
     shadow.rect((4.5, 5, 30.5, 31.5), fill=(0, 0, 0, 120), radius=2)
     blur_layer(shadow, 0.6)
@@ -264,7 +269,7 @@ def program_icon_32():
         c.rect((x - 1.6, 0.5, x + 1.6, 6), fill=(60, 60, 70), radius=1.2)
         c.rect((x - 0.6, 1.2, x + 0.4, 5), fill=(170, 170, 180))
     draw_anchor(c, 15, 11.3, 17.7, NAVY, 2.4)
-    return c.result()
+    return c.img.resize((size, size), Image.LANCZOS)
 
 
 ICON_16_COLOURS = {
@@ -346,10 +351,24 @@ MUSIC_ICON_16 = [
 
 
 def make_icons():
-    save_ico([program_icon_32(), parse_pixel_art(PROGRAM_ICON_16, ICON_16_COLOURS)],
+    save_ico([program_icon(), parse_pixel_art(PROGRAM_ICON_16, ICON_16_COLOURS)],
              PICTURES / "orevin.ico")
     save_ico([music_icon_32(), parse_pixel_art(MUSIC_ICON_16, MUSIC_ICON_16_COLOURS)],
              PICTURES / "music.ico")
+
+
+# Desktop menus pick the size they need from the hicolor theme; 16 px is the
+# pixel drawing, as in the .ico.
+HICOLOR_SIZES = (32, 48, 64, 128, 256)
+
+
+def make_hicolor_icons():
+    icons = {16: parse_pixel_art(PROGRAM_ICON_16, ICON_16_COLOURS)}
+    icons.update({size: program_icon(size) for size in HICOLOR_SIZES})
+    for size, img in icons.items():
+        folder = HICOLOR / f"{size}x{size}" / "apps"
+        folder.mkdir(parents=True, exist_ok=True)
+        img.save(folder / "orevin.png", optimize=True)
 
 
 # ---------------------------------------------------------------- small pictures
@@ -989,6 +1008,7 @@ def main():
     PICTURES.mkdir(parents=True, exist_ok=True)
     DATA.mkdir(parents=True, exist_ok=True)
     make_icons()
+    make_hicolor_icons()
     make_small_pictures()
     make_icon_picture()
     make_backgrounds()

@@ -1,0 +1,68 @@
+#include "launch/BeforeDisplay.h"
+
+#include "launch/CommandLine.h"
+#include "launch/DisplayCheck.h"
+#include "launch/UsageText.h"
+#include "launch/XScreenSaverRegistration.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+namespace orevin::launch {
+
+namespace {
+
+constexpr int exitUsage = 2;
+
+int registerProgram(std::ostream& out, std::ostream& err)
+{
+    const Registration registration = registerInXScreenSaver(homeFolder());
+    if (!registration.error.empty()) {
+        err << "orevin: не удалось изменить список заставок XScreenSaver: " << registration.error << '\n';
+        return 1;
+    }
+    if (!registration.added) {
+        out << "Оревин уже есть в списке заставок XScreenSaver: " << registration.file.string() << '\n';
+        return 0;
+    }
+    out << "Оревин добавлен в список заставок XScreenSaver: " << registration.file.string() << '\n';
+    if (registration.backup)
+        out << "Прежний файл сохранён как " << registration.backup->string() << '\n';
+    else
+        out << "Файл создан заново, Оревин в нём выбран заставкой.\n";
+    return 0;
+}
+
+} // namespace
+
+std::optional<int> handleBeforeDisplay(int argc, const char* const argv[], std::ostream& out, std::ostream& err)
+{
+    const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+    const CommandLine line = parseCommandLine(arguments);
+    switch (line.action) {
+    case Action::ShowHelp:
+        out << helpText();
+        return 0;
+    case Action::ShowVersion:
+        out << versionText();
+        return 0;
+    case Action::RegisterXScreenSaver:
+        return registerProgram(out, err);
+    case Action::Refuse:
+        err << "orevin: " << line.problem << " (справка: orevin --help)\n";
+        return exitUsage;
+    case Action::ShowCalendar:
+        break;
+    }
+    if (opensX11Display(line, std::getenv("QT_QPA_PLATFORM"))) {
+        if (const std::optional<std::string> problem = x11DisplayProblem(line, std::getenv("DISPLAY"))) {
+            err << *problem << '\n';
+            return 1;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace orevin::launch

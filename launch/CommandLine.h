@@ -1,0 +1,44 @@
+#pragma once
+// The program's Linux command line, read before anything is shown.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orevin::launch {
+
+enum class Action {
+    ShowCalendar,
+    ShowHelp,
+    ShowVersion,
+    RegisterXScreenSaver,
+    // A known option with a missing or wrong value: nothing starts.
+    Refuse,
+};
+
+struct CommandLine {
+    Action action = Action::ShowCalendar;
+    // XScreenSaver's way of starting a screensaver: draw into the window that
+    // XSCREENSAVER_WINDOW names, or cover the screen when it names none.
+    bool root = false;
+    std::optional<std::uint32_t> windowId;
+    // Everything else, in order, left for the screensaver switches ("/s", "/c",
+    // "/p 123") and for Qt's own options.
+    std::vector<std::string> passedOn;
+    // Qt's -platform and -display, which decide the display the program opens.
+    std::optional<std::string> qtPlatform;
+    std::optional<std::string> qtDisplay;
+    // For Refuse: one line that says what is wrong.
+    std::string problem;
+};
+
+// arguments: argv without the program name.
+CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
+
+// An X11 window id as XScreenSaver and xwininfo write it: "0x" and hex digits,
+// or decimal. Nothing for zero, garbage or more than 32 bits.
+std::optional<std::uint32_t> parseWindowId(std::string_view text);
+
+} // namespace orevin::launch

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# The Debian package that cpack builds: its control fields and file list, strict
+# permissions, a stripped program, compressed documents, no lintian errors. As
+# root, where orevin is not installed yet, it is installed with apt-get, runs
+# for an unprivileged user, and apt-get purge takes every file away again.
+source "$(dirname "$0")/lib.sh"
+
+VERSION="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$OREVIN_BUILD_DIR/CMakeCache.txt")"
+PROGRAM_DIR="usr/lib/orevin/drive_c/Program Files/Варлон/Оревин"
+
+packaged_files=(
+    "usr/bin/orevin"
+    "$PROGRAM_DIR/orevin"
+    "$PROGRAM_DIR/Data/orevin.jpg"
+    "$PROGRAM_DIR/Data/name.txt"
+    "$PROGRAM_DIR/muz/orevin.mid"
+    "usr/libexec/xscreensaver/orevin"
+    "usr/share/xscreensaver/config/orevin.xml"
+    "usr/share/applications/orevin.desktop"
+    "usr/share/applications/screensavers/orevin.desktop"
+    "usr/share/icons/hicolor/16x16/apps/orevin.png"
+    "usr/share/icons/hicolor/256x256/apps/orevin.png"
+    "usr/share/man/man1/orevin.1.gz"
+    "usr/share/doc/orevin/copyright"
+    "usr/share/doc/orevin/changelog.gz"
+)
+
+required_depends=(libc6 libqt6widgets6 libqt6gui6 libsdl2-mixer-2.0-0 libxcb1 timgm6mb-soundfont fonts-liberation2)
+
+build_package() {
+    (cd "$OREVIN_BUILD_DIR" && cpack -G DEB -B "$WORK/package") >"$WORK/cpack.log" 2>&1 ||
+        { cat "$WORK/cpack.log" >&2; fail "cpack failed"; }
+    DEB="$WORK/package/orevin_${VERSION}_amd64.deb"
+    [ -f "$DEB" ] || fail "no $(basename "$DEB") in $(ls "$WORK/package")"
+}
+
+check_control() {
+    local field expected actual
+    for field in "Package orevin" "Version $VERSION" "Architecture amd64"; do
+        expected="${field#* }"
+        actual="$(dpkg-deb -f "$DEB" "${field%% *}")"
+        [ "$actual" = "$expected" ] || fail "${field%% *} is '$actual', expected '$expected'"
+    done
+    [ -n "$(dpkg-deb -f "$DEB" Maintainer)" ] || fail "no Maintainer"
+    local depends package
+    depends="$(dpkg-deb -f "$DEB" Depends)"
+    for package in "${required_depends[@]}"; do
+        grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+    done
+}
+
+check_files() {
+    dpkg-deb -c "$DEB" >"$WORK/contents.txt"
+    local path
+    for path in "${packaged_files[@]}"; do
+        grep -qF " ./$path" "$WORK/contents.txt" || fail "the package lacks $path"
+    done
+    # Owned by root, written by root alone.
+    awk '$2 != "root/root" || ($1 !~ /^l/ && (substr($1, 6, 1) == "w" || substr($1, 9, 1) == "w"))' "$WORK/contents.txt" >"$WORK/loose.txt"
+    [ ! -s "$WORK/loose.txt" ] || fail "loose ownership or permissions: $(cat "$WORK/loose.txt")"
+    grep -qF -- "./usr/libexec/xscreensaver/orevin -> ../../bin/orevin" "$WORK/contents.txt" ||
+        fail "the XScreenSaver link is not relative"
+
+    dpkg-deb -x "$DEB" "$WORK/unpacked"
+    file "$WORK/unpacked/$PROGRAM_DIR/orevin" | grep -q ', stripped' || fail "the program is not stripped"
+    gzip -t "$WORK/unpacked/usr/share/man/man1/orevin.1.gz" || fail "the manual page is not gzip"
+}
+
+check_lintian() {
+    lintian --fail-on error "$DEB" >"$WORK/lintian.txt" 2>&1 || { cat "$WORK/lintian.txt" >&2; fail "lintian errors"; }
+    grep '^[EW]: ' "$WORK/lintian.txt" >&2 || true
+}
+
+# As root only, and only where the package is not installed already: the
+# machine is left as it was.
+install_run_purge() {
+    if [ "$(id -u)" != 0 ]; then
+        echo "SKIP: installing needs root"
+        return 0
+    fi
+    if dpkg-query -W -f='${Status}' orevin 2>/dev/null | grep -q "ok installed"; then
+        echo "SKIP: orevin is installed on this machine already"
+        return 0
+    fi
+    trap 'kill_all; purge >/dev/null 2>&1 || true; rm -rf "$WORK"' EXIT
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "$DEB" \
+        >"$WORK/apt.log" 2>&1 || { cat "$WORK/apt.log" >&2; fail "apt-get install failed"; }
+    [ "$(command -v orevin)" = /usr/bin/orevin ] || fail "no orevin command"
+
+    # Any user: nobody, with no home, its own runtime folder and a copy of the display's key.
+    chmod o+x "$WORK"
+    mkdir -m 700 "$WORK/runtime-nobody"
+    cp "$XAUTHORITY" "$WORK/xauthority-nobody"
+    chown nobody "$WORK/runtime-nobody" "$WORK/xauthority-nobody"
+    (cd / && exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
+        env HOME=/nonexistent XDG_RUNTIME_DIR="$WORK/runtime-nobody" XAUTHORITY="$WORK/xauthority-nobody" \
+        SDL_AUDIODRIVER=dummy orevin) &
+    ORE_PID=$!
+    PIDS+=("$ORE_PID")
+    wait_window
+    xdotool search --name 'Календарь "Оревин"' >/dev/null 2>&1 && fail "a warning box in the installed package"
+    [ "$(stat -c %U "/proc/$ORE_PID")" = nobody ] || fail "the program does not run as nobody"
+    kill -TERM "$ORE_PID"
+    wait_exit
+    [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after SIGTERM"
+
+    purge || fail "apt-get purge failed"
+    dpkg-query -W -f='${Status}' orevin 2>/dev/null | grep -q "ok installed" && fail "still installed"
+    local path
+    for path in "${packaged_files[@]}" "usr/lib/orevin" "usr/share/doc/orevin"; do
+        [ ! -e "/$path" ] && [ ! -L "/$path" ] || fail "/$path is left after the purge"
+    done
+    trap 'kill_all; rm -rf "$WORK"' EXIT
+}
+
+purge() {
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 purge -y orevin >"$WORK/purge.log" 2>&1
+}
+
+steps() {
+    build_package
+    check_control
+    check_files
+    check_lintian
+    install_run_purge
+}
+
+e2e_main steps

@@ -1,0 +1,171 @@
+#include "launch/BeforeDisplay.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace orevin::launch;
+
+namespace {
+
+// Sets (or with nullptr unsets) an environment variable for one scope.
+class Environment {
+public:
+    Environment(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~Environment() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+struct Outcome {
+    std::optional<int> exitCode;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(std::vector<const char*> arguments)
+{
+    arguments.insert(arguments.begin(), "orevin");
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::optional<int> code =
+        handleBeforeDisplay(static_cast<int>(arguments.size()), arguments.data(), out, err);
+    return {code, out.str(), err.str()};
+}
+
+// An X11 display where nothing listens: xvfb-run counts up from :99.
+constexpr const char* deadDisplay = ":473";
+
+bool oneLine(const std::string& text)
+{
+    return !text.empty() && text.back() == '\n' && text.find('\n') == text.size() - 1;
+}
+
+} // namespace
+
+TEST(BeforeDisplay, OptionsThatNeedNoDisplayEndHere)
+{
+    const Environment noDisplay("DISPLAY", nullptr);
+    const Environment xcb("QT_QPA_PLATFORM", nullptr);
+    struct Case {
+        const char* name;
+        std::vector<const char*> arguments;
+        int exitCode;
+        const char* outStart;
+        const char* errStart;
+    };
+    const Case cases[] = {
+        {"help", {"--help"}, 0, "Использование: orevin [ПАРАМЕТР]\n", ""},
+        {"version", {"--version"}, 0, "orevin (Оревин) ", ""},
+        {"a wrong window id", {"--window-id", "zz"}, 2, "",
+         "orevin: неверный номер окна X11: «zz» (справка: orevin --help)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome result = run(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode);
+        EXPECT_TRUE(result.out.starts_with(c.outStart)) << result.out;
+        EXPECT_TRUE(result.err.starts_with(c.errStart)) << result.err;
+    }
+}
+
+TEST(BeforeDisplay, HelpNamesEveryOption)
+{
+    const std::string help = run({"--help"}).out;
+    for (const char* option : {"--help", "--version", "--root", "-root", "--window-id", "-window-id",
+                               "--register-xscreensaver", "/s", "/c", "/p"}) {
+        SCOPED_TRACE(option);
+        EXPECT_NE(help.find(std::string(" ") + option), std::string::npos);
+    }
+}
+
+TEST(BeforeDisplay, VersionIsOneLineWithTheRelease)
+{
+    const std::string version = run({"--version"}).out;
+    EXPECT_TRUE(oneLine(version)) << version;
+    EXPECT_NE(version.find_first_of("0123456789"), std::string::npos) << version;
+}
+
+TEST(BeforeDisplay, RegistrationWritesTheUsersFile)
+{
+    orevin::testing::TempFolder home;
+    const Environment homeVariable("HOME", home.path().c_str());
+    const Environment noDisplay("DISPLAY", nullptr);
+
+    const Outcome first = run({"--register-xscreensaver"});
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_TRUE(std::filesystem::exists(home.path() / ".xscreensaver"));
+    EXPECT_NE(first.out.find("добавлен"), std::string::npos) << first.out;
+
+    const Outcome second = run({"--register-xscreensaver"});
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_NE(second.out.find("уже есть"), std::string::npos) << second.out;
+}
+
+TEST(BeforeDisplay, NoX11DisplayIsOneLineAndExitCodeOne)
+{
+    struct Case {
+        const char* name;
+        const char* platform;
+        const char* display;
+        std::vector<const char*> arguments;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"DISPLAY unset", nullptr, nullptr, {}, "DISPLAY"},
+        {"DISPLAY empty", nullptr, "", {}, "DISPLAY"},
+        {"nothing listens", nullptr, deadDisplay, {}, deadDisplay},
+        {"xcb named", "xcb", deadDisplay, {}, deadDisplay},
+        {"xcb with its options", "xcb:nograb", deadDisplay, {}, deadDisplay},
+        {"under XScreenSaver", nullptr, deadDisplay, {"--root"}, deadDisplay},
+        {"Qt's -display counts before DISPLAY", nullptr, ":0", {"-display", deadDisplay}, deadDisplay},
+        {"-platform xcb beats the variable", "offscreen", nullptr, {"-platform", "xcb"}, "DISPLAY"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Environment platform("QT_QPA_PLATFORM", c.platform);
+        const Environment display("DISPLAY", c.display);
+        const Outcome result = run(c.arguments);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(oneLine(result.err)) << result.err;
+        EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+TEST(BeforeDisplay, OtherPlatformsAreLeftToQt)
+{
+    struct Case {
+        const char* name;
+        const char* platform;
+        std::vector<const char*> arguments;
+    };
+    const Case cases[] = {
+        {"offscreen", "offscreen", {}},
+        {"wayland", "wayland", {"/s"}},
+        {"-platform beats the variable", "xcb", {"-platform", "offscreen"}},
+    };
+    const Environment display("DISPLAY", nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Environment platform("QT_QPA_PLATFORM", c.platform);
+        const Outcome result = run(c.arguments);
+        EXPECT_EQ(result.exitCode, std::nullopt);
+        EXPECT_EQ(result.err, "");
+    }
+}

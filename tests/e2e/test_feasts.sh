@@ -119,14 +119,16 @@ lent_and_meeting() {
 }
 
 # A run started late on 18 January 2026 (a Sunday, so today's cell ends red)
-# names the Baptism of the Lord from the first tick after midnight; the grid
-# and the date line keep the day they were filled on.
+# shows the new day from the first clock tick after midnight: the today mark
+# moves to the 19th, the date line follows, and the feast line names the
+# Baptism of the Lord.
 before_midnight() {
     expect_field Label115 8 ''
 }
 baptism_after_midnight() {
-    expect_cell 'Label10(20)' '#ff0000' 1 'Сегодня 18.01.2026' 18
-    expect_field Label114 8 '18.01.2026'
+    expect_cell 'Label10(20)' '#ff0000' 0 '' 18
+    expect_cell 'Label10(21)' '#ffff00' 1 'Сегодня 19.01.2026' 19
+    expect_field Label114 8 '19.01.2026'
     expect_feast_line 'Крещение Господне' 37
     expect_feast_line_on_screen
 }

@@ -120,7 +120,9 @@ TEST_F(FeastLine, PeterAndPaulAtTwentyPointsForTheRestOfTheRun)
     expectCentred();
 }
 
-TEST_F(FeastLine, RunAcrossMidnightIntoAndOutOfTheBaptism)
+// The feast tick on its own, across midnight; the clock tick's new-day step,
+// which clears the line first, is tested with the new day.
+TEST_F(FeastLine, TickAcrossMidnightIntoAndOutOfTheBaptism)
 {
     load({2026, 1, 18});
     tickOn({2026, 1, 18});
@@ -130,20 +132,20 @@ TEST_F(FeastLine, RunAcrossMidnightIntoAndOutOfTheBaptism)
     EXPECT_EQ(line().caption(), "Крещение Господне");
     expectCentred();
 
-    // Nothing clears the line at midnight.
+    // The tick itself never clears the line.
     tickOn({2026, 1, 20});
     EXPECT_EQ(line().caption(), "Крещение Господне");
     expectCentred();
 }
 
-TEST_F(FeastLine, MoveableFeastIsNotRecomputedWhenTheDateChanges)
+TEST_F(FeastLine, TheFeastTickDoesNotRecomputeMoveableFeasts)
 {
     load({2025, 4, 20});
     tickOn({2025, 4, 20});
     tickOn({2025, 4, 21});
     EXPECT_EQ(line().caption(), "Пасха");
 
-    // The Trinity of that year comes during the run, but only the load names moveable feasts.
+    // The Trinity of that year comes, but only the load and a new day's step name moveable feasts.
     tickOn({2025, 6, 8});
     EXPECT_EQ(line().caption(), "Пасха");
 }

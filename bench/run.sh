@@ -39,6 +39,7 @@ BARE="$BUILD/bench/bench_bare_window"
 
 WORK="$(mktemp -d)"
 XVFB_PID=""
+PROBE_PID=""
 stop_xvfb() {
     if [ -n "$XVFB_PID" ]; then
         kill "$XVFB_PID" 2>/dev/null || true
@@ -46,8 +47,9 @@ stop_xvfb() {
         XVFB_PID=""
     fi
 }
-# The probe kills its program when it ends, however it ends.
+# The probe takes its program down with it, however it ends.
 cleanup() {
+    [ -n "$PROBE_PID" ] && kill "$PROBE_PID" 2>/dev/null || true
     stop_xvfb
     rm -rf "$WORK"
 }
@@ -83,8 +85,12 @@ measure() {
     music) folder="$INSTALL_DIR" title="Form1" program="$INSTALL_DIR/orevin" ;;
     quiet) folder="$QUIET" title="Form1" program="$INSTALL_DIR/orevin" ;;
     esac
+    # In the background: a signal's trap runs at once, not after the probe's minute.
     (cd "$folder" && exec "$PROBE" --title "$title" --settle "$SETTLE_MS" --idle "$idle" -- "$program") \
-        >"$out" 2>"$out.err" || { echo "bench/run.sh: $kind failed:" >&2; cat "$out.err" >&2; exit 1; }
+        >"$out" 2>"$out.err" &
+    PROBE_PID=$!
+    wait "$PROBE_PID" || { echo "bench/run.sh: $kind failed:" >&2; cat "$out.err" >&2; exit 1; }
+    PROBE_PID=""
 }
 
 # median KIND KEY: the median over the runs of one figure, empty if none.

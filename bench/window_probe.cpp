@@ -74,10 +74,12 @@ struct Frame {
 
 pid_t child = 0;
 
+// The program runs in a process group of its own, so whatever it starts (a
+// tracer's tracee, say) ends with it.
 void endChild(int)
 {
     if (child > 0)
-        kill(child, SIGKILL);
+        kill(-child, SIGKILL);
     _exit(3);
 }
 
@@ -262,23 +264,27 @@ pid_t launch(char** command)
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent)
             _exit(127);
+        setpgid(0, 0);
         execvp(command[0], command);
         std::perror(command[0]);
         _exit(127);
     }
+    setpgid(pid, pid);
     return pid;
 }
 
 void stop(pid_t pid)
 {
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 300; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return;
-        usleep(10000);
+    kill(-pid, SIGTERM);
+    bool ended = false;
+    for (int i = 0; i < 300 && !ended; ++i) {
+        ended = waitpid(pid, nullptr, WNOHANG) == pid;
+        if (!ended)
+            usleep(10000);
     }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    kill(-pid, SIGKILL);
+    if (!ended)
+        waitpid(pid, nullptr, 0);
 }
 
 struct FillFigures {
@@ -325,6 +331,8 @@ int main(int argc, char** argv)
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         std::signal(signal, endChild);
 
+    timespec wall{};
+    clock_gettime(CLOCK_REALTIME, &wall);
     const double start = nowMs();
     child = launch(options.command);
     double mapped = -1;
@@ -372,6 +380,8 @@ int main(int argc, char** argv)
     stop(child);
 
     const FillFigures fill = fillOf(frames, idleFrom - start);
+    // For lining the times up with another tool's wall-clock log (strace -ttt).
+    std::printf("start_epoch_s=%ld.%06ld\n", static_cast<long>(wall.tv_sec), wall.tv_nsec / 1000);
     std::printf("map_ms=%.1f\nreadable_ms=%.1f\n", mapped, readable);
     std::printf("fill_frames=%d\nfill_ms=%.1f\nfill_longest_gap_ms=%.1f\n", fill.frames,
                 fill.endMs < 0 ? -1.0 : fill.endMs - readable, fill.longestGapMs);

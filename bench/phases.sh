@@ -16,6 +16,10 @@ SIZE="${BENCH_SIZE:-1920x1080}"
 
 command -v strace >/dev/null || { echo "bench/phases.sh: needs strace (apt-get install strace)" >&2; exit 1; }
 [ -f "$BUILD/CMakeCache.txt" ] || { echo "bench/phases.sh: run ./test or ./run first" >&2; exit 1; }
+if ! pkg-config --exists xcb-damage; then
+    echo "bench/phases.sh: the probe needs libxcb-damage0-dev; ./test or ./run installs it" >&2
+    exit 1
+fi
 cmake -S "$ROOT" -B "$BUILD" >/dev/null
 cmake --build "$BUILD" --target orevin bench_bare_window bench_window_probe -j 2 >/dev/null
 

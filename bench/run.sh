@@ -29,6 +29,10 @@ if [ ! -f "$BUILD/CMakeCache.txt" ]; then
     echo "bench/run.sh: build/ is not configured; run ./test or ./run first" >&2
     exit 1
 fi
+if ! pkg-config --exists xcb-damage; then
+    echo "bench/run.sh: the probe needs libxcb-damage0-dev; ./test or ./run installs it" >&2
+    exit 1
+fi
 # Configured again so the probe's target appears once its package is installed.
 cmake -S "$ROOT" -B "$BUILD" >/dev/null
 cmake --build "$BUILD" --target orevin bench_bare_window bench_window_probe -j 2 >/dev/null

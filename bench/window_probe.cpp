@@ -22,15 +22,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fstream>
-#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -322,6 +319,36 @@ FillFigures fillOf(const std::vector<Frame>& frames, double idleFromMs)
     return fill;
 }
 
+struct Figures {
+    timespec start;
+    double mappedMs;
+    double readableMs;
+    FillFigures fill;
+    double settledCpuMs;
+    double idleCpuMsPerMinute;
+    std::vector<std::pair<std::string, long>> memory;
+};
+
+void report(const Figures& f)
+{
+    // For lining the times up with another tool's wall-clock log (strace -ttt).
+    std::printf("start_epoch_s=%ld.%06ld\n", static_cast<long>(f.start.tv_sec), f.start.tv_nsec / 1000);
+    std::printf("map_ms=%.1f\nreadable_ms=%.1f\n", f.mappedMs, f.readableMs);
+    std::printf("fill_frames=%d\nfill_ms=%.1f\nfill_longest_gap_ms=%.1f\n", f.fill.frames,
+                f.fill.endMs < 0 ? -1.0 : f.fill.endMs - f.readableMs, f.fill.longestGapMs);
+    std::printf("settled_cpu_ms=%.0f\n", f.settledCpuMs);
+    std::printf("idle_cpu_ms_per_min=%.1f\n", f.idleCpuMsPerMinute);
+    for (const auto& [name, kib] : f.memory)
+        std::printf("%s_kib=%ld\n", name.c_str(), kib);
+}
+
+void listFrames(const std::vector<Frame>& frames)
+{
+    for (const Frame& frame : frames)
+        std::fprintf(stderr, "frame %.1f..%.1f ms box %d,%d-%d,%d\n", frame.atMs, frame.lastMs, frame.box.x0,
+                     frame.box.y0, frame.box.x1, frame.box.y1);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -367,8 +394,7 @@ int main(int argc, char** argv)
         stop(child);
         return 1;
     }
-    const double readable = frames.front().atMs;
-    const double idleFrom = start + readable + options.settleMs;
+    const double idleFrom = start + frames.front().atMs + options.settleMs;
     screen.watchUntil(idleFrom, onMap, onDamage);
     const double settledCpuMs = processCpuMs(child);
     const double cpuBefore = cpuNs(child);
@@ -379,20 +405,10 @@ int main(int argc, char** argv)
     const auto rss = memory(child);
     stop(child);
 
-    const FillFigures fill = fillOf(frames, idleFrom - start);
-    // For lining the times up with another tool's wall-clock log (strace -ttt).
-    std::printf("start_epoch_s=%ld.%06ld\n", static_cast<long>(wall.tv_sec), wall.tv_nsec / 1000);
-    std::printf("map_ms=%.1f\nreadable_ms=%.1f\n", mapped, readable);
-    std::printf("fill_frames=%d\nfill_ms=%.1f\nfill_longest_gap_ms=%.1f\n", fill.frames,
-                fill.endMs < 0 ? -1.0 : fill.endMs - readable, fill.longestGapMs);
-    std::printf("settled_cpu_ms=%.0f\n", settledCpuMs);
-    std::printf("idle_cpu_ms_per_min=%.1f\n", (cpuAfter - cpuBefore) / 1e6 * 60000.0 / idleMs);
-    for (const auto& [name, kib] : rss)
-        std::printf("%s_kib=%ld\n", name.c_str(), kib);
-    if (options.listFrames) {
-        for (const Frame& frame : frames)
-            std::fprintf(stderr, "frame %.1f..%.1f ms box %d,%d-%d,%d\n", frame.atMs, frame.lastMs, frame.box.x0,
-                         frame.box.y0, frame.box.x1, frame.box.y1);
-    }
+    Figures figures{wall, mapped, frames.front().atMs, fillOf(frames, idleFrom - start), settledCpuMs,
+                    idleMs > 0 ? (cpuAfter - cpuBefore) / 1e6 * 60000.0 / idleMs : 0.0, rss};
+    report(figures);
+    if (options.listFrames)
+        listFrames(frames);
     return 0;
 }

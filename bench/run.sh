@@ -1,65 +1,160 @@
 #!/usr/bin/env bash
-# Start-up time against a bare Qt window, and what the calendar costs once the
-# year has filled (CPU and memory), on Xvfb. Run after ./test or ./run has built:
-#     bash bench/run.sh [runs]
-# Prints one line per figure.
+# The calendar against a bare frameless full-screen Qt window, on Xvfb at
+# 1920x1080 and 3840x2160: start-up to the first picture, resident memory once
+# the year has filled, CPU per minute once filled, and the fill's longest gap
+# between frames. Run after ./test or ./run has built:
+#
+#     bash bench/run.sh [runs]            # runs of each, default 5
+#
+# Each round runs the bare window, the calendar with its music and the calendar
+# without music (the installation's Data/ and no muz/), one after the other, so
+# whatever else loads the machine hits all three alike. bench_window_probe
+# starts each one and watches it from outside (X DAMAGE events and /proc).
+# The music lasts about 40 s; the idle window ends before it does, so the
+# figures "with music" are those while it sounds.
+#
+# BENCH_SIZES (default "1920x1080 3840x2160"), BENCH_SETTLE_SECONDS (after the
+# first picture, before the idle window; default 3) and BENCH_IDLE_SECONDS
+# (default 20, scaled to a minute) change what is measured.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="$ROOT/build"
-RUNS="${1:-10}"
+RUNS="${1:-5}"
+SIZES="${BENCH_SIZES:-1920x1080 3840x2160}"
+SETTLE_MS=$((${BENCH_SETTLE_SECONDS:-3} * 1000))
+IDLE_MS=$((${BENCH_IDLE_SECONDS:-20} * 1000))
+FRAME_INTERVAL_MS=16 # the fill timers' interval on this platform
 
-if [ -z "${BENCH_INSIDE_XVFB:-}" ]; then
-    cmake --build "$BUILD" --target orevin bench_bare_window -j "$(nproc)" >/dev/null
-    export BENCH_INSIDE_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
+if [ ! -f "$BUILD/CMakeCache.txt" ]; then
+    echo "bench/run.sh: build/ is not configured; run ./test or ./run first" >&2
+    exit 1
 fi
+if ! pkg-config --exists xcb-damage; then
+    echo "bench/run.sh: the probe needs libxcb-damage0-dev; ./test or ./run installs it" >&2
+    exit 1
+fi
+# Configured again so the probe's target appears once its package is installed.
+cmake -S "$ROOT" -B "$BUILD" >/dev/null
+cmake --build "$BUILD" --target orevin bench_bare_window bench_window_probe -j 2 >/dev/null
+
+INSTALL_DIR="$BUILD/drive_c/Program Files/Варлон/Оревин"
+PROBE="$BUILD/bench/bench_window_probe"
+BARE="$BUILD/bench/bench_bare_window"
+
+WORK="$(mktemp -d)"
+XVFB_PID=""
+PROBE_PID=""
+stop_xvfb() {
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+        XVFB_PID=""
+    fi
+}
+# The probe takes its program down with it, however it ends.
+cleanup() {
+    [ -n "$PROBE_PID" ] && kill "$PROBE_PID" 2>/dev/null || true
+    stop_xvfb
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
 
 export OREVIN_DRIVE_C="$BUILD/drive_c" SDL_AUDIODRIVER=dummy
-export XDG_RUNTIME_DIR="$(mktemp -d)"
-INSTALL_DIR="$OREVIN_DRIVE_C/Program Files/Варлон/Оревин"
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+QUIET="$WORK/quiet"
+mkdir "$QUIET"
+cp -r "$INSTALL_DIR/Data" "$QUIET/"
 
-# Milliseconds from exec to the window being mapped, polled every 2 ms.
-time_to_window() {
-    local title="$1"
-    shift
-    local start end pid
-    start=$(date +%s%N)
-    "$@" &
-    pid=$!
-    for _ in $(seq 5000); do
-        xdotool search --onlyvisible --name "$title" >/dev/null 2>&1 && break
-        sleep 0.002
+start_xvfb() {
+    local size="$1" display_file="$WORK/display"
+    : >"$display_file"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$display_file" 2>/dev/null &
+    XVFB_PID=$!
+    for _ in $(seq 200); do
+        [ -s "$display_file" ] && break
+        sleep 0.05
     done
-    end=$(date +%s%N)
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    echo $(((end - start) / 1000000))
+    [ -s "$display_file" ] || { echo "bench/run.sh: Xvfb did not start" >&2; exit 1; }
+    export DISPLAY=":$(head -n 1 "$display_file")"
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# measure KIND IDLE_MS OUT: one start of the bare window, or of the calendar
+# with or without music; the probe's key=value lines go to OUT.
+measure() {
+    local kind="$1" idle="$2" out="$3" folder title program
+    case "$kind" in
+    bare) folder="$WORK" title="Bare" program="$BARE" ;;
+    music) folder="$INSTALL_DIR" title="Form1" program="$INSTALL_DIR/orevin" ;;
+    quiet) folder="$QUIET" title="Form1" program="$INSTALL_DIR/orevin" ;;
+    esac
+    # In the background: a signal's trap runs at once, not after the probe's minute.
+    (cd "$folder" && exec "$PROBE" --title "$title" --settle "$SETTLE_MS" --idle "$idle" -- "$program") \
+        >"$out" 2>"$out.err" &
+    PROBE_PID=$!
+    wait "$PROBE_PID" || { echo "bench/run.sh: $kind failed:" >&2; cat "$out.err" >&2; exit 1; }
+    PROBE_PID=""
+}
 
-cd "$INSTALL_DIR"
-bare=$(for _ in $(seq "$RUNS"); do time_to_window '^Bare$' "$BUILD/bench/bench_bare_window"; done | median)
-calendar=$(for _ in $(seq "$RUNS"); do time_to_window '^Form1$' ./orevin; done | median)
-quiet="$(mktemp -d)"
-silent=$(cd "$quiet" && for _ in $(seq "$RUNS"); do time_to_window '^Form1$' "$INSTALL_DIR/orevin"; done | median)
-echo "start-up, bare Qt window:   ${bare} ms (median of $RUNS)"
-echo "start-up, calendar:         ${calendar} ms (median of $RUNS)"
-echo "start-up, without music:    ${silent} ms (median of $RUNS; no muz/, built-in background)"
+# median KIND KEY: the median over the runs of one figure, empty if none.
+median() {
+    cat "$WORK/$size/$1".* 2>/dev/null | awk -F= -v key="$2" '$1 == key && $2 >= 0 { print $2 }' | sort -g |
+        awk '{ v[NR] = $1 } END { if (NR) printf "%.1f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
 
-# Idle cost: CPU time used over a minute once the year has filled, and memory.
-# Started from a folder without muz/, so no music plays: synthesising it is the
-# one real cost while it sounds (about half a minute, once).
-(cd "$quiet" && exec "$INSTALL_DIR/orevin") &
-pid=$!
-sleep 5
-ticks_per_second=$(getconf CLK_TCK)
-cpu() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
-before=$(cpu)
-sleep 60
-after=$(cpu)
-rss=$(awk '/VmRSS/ { print $2 }' "/proc/$pid/status")
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-echo "idle CPU after the fill:    $(((after - before) * 1000 / ticks_per_second)) ms per minute"
-echo "resident memory after fill: $((rss / 1024)) MiB"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a != "" && b > 0) printf "%.2f×", a / b; else printf "—" }'; }
+mib() { awk -v k="$1" 'BEGIN { if (k != "") printf "%.1f", k / 1024; else printf "—" }'; }
+plus() { awk -v a="$1" -v b="$2" 'BEGIN { if (a != "" && b != "") printf "%+.1f", (a - b) / 1024; else printf "—" }'; }
+value() { [ -n "$1" ] && printf '%s' "$1" || printf '—'; }
+
+report() {
+    local b m q
+    echo
+    echo "Xvfb $size, median of $RUNS runs each, alternating:"
+    echo
+    echo "| figure | bare Qt window | Оревин with music | × bare | Оревин without music | × bare | goal |"
+    echo "|---|---|---|---|---|---|---|"
+    for key in map_ms readable_ms; do
+        b=$(median bare $key) m=$(median music $key) q=$(median quiet $key)
+        case $key in
+        map_ms) label="start-up: window mapped (ms)" goal="" ;;
+        readable_ms) label="start-up: first picture drawn (ms)" goal="≤ 1.2×" ;;
+        esac
+        echo "| $label | $(value "$b") | $(value "$m") | $(ratio "$m" "$b") | $(value "$q") | $(ratio "$q" "$b") | $goal |"
+    done
+    b=$(median bare VmRSS_kib) m=$(median music VmRSS_kib) q=$(median quiet VmRSS_kib)
+    echo "| resident memory once filled (MiB) | $(mib "$b") | $(mib "$m") ($(plus "$m" "$b")) | $(ratio "$m" "$b") |" \
+        "$(mib "$q") ($(plus "$q" "$b")) | $(ratio "$q" "$b") | ≤ bare + 12 |"
+    b=$(median bare RssAnon_kib) m=$(median music RssAnon_kib) q=$(median quiet RssAnon_kib)
+    echo "| of it anonymous (heap, pictures; MiB) | $(mib "$b") | $(mib "$m") | | $(mib "$q") | | |"
+    b=$(median bare idle_cpu_ms_per_min) m=$(median music idle_cpu_ms_per_min) q=$(median quiet idle_cpu_ms_per_min)
+    echo "| CPU per minute once filled (ms) | $(value "$b") | $(value "$m") (music sounding) | | $(value "$q") | | ≤ 60 without music |"
+    b=$(median bare settled_cpu_ms) m=$(median music settled_cpu_ms) q=$(median quiet settled_cpu_ms)
+    echo "| CPU from start to filled (ms) | $(value "$b") | $(value "$m") | $(ratio "$m" "$b") | $(value "$q") | $(ratio "$q" "$b") | |"
+    m=$(median music fill_longest_gap_ms) q=$(median quiet fill_longest_gap_ms)
+    echo "| fill: longest gap between frames (ms) | — | $(value "$m") | | $(value "$q") | | ≤ $((2 * FRAME_INTERVAL_MS)) |"
+    m=$(median music fill_frames) q=$(median quiet fill_frames)
+    local md qd
+    md=$(median music fill_ms) qd=$(median quiet fill_ms)
+    echo "| fill: frames, duration (ms) | — | $(value "$m"), $(value "$md") | | $(value "$q"), $(value "$qd") | | |"
+    local synth
+    synth=$(awk -v m="$(median music idle_cpu_ms_per_min)" -v q="$(median quiet idle_cpu_ms_per_min)" \
+        'BEGIN { if (m != "" && q != "") printf "%.0f", m - q; else printf "—" }')
+    echo
+    echo "MIDI synthesis while the music sounds: $synth ms CPU per minute (with music less without)."
+}
+
+echo "bench/run.sh: $RUNS rounds at each of $SIZES; settle $((SETTLE_MS / 1000)) s, idle $((IDLE_MS / 1000)) s per start" >&2
+for size in $SIZES; do
+    mkdir -p "$WORK/$size"
+    start_xvfb "$size"
+    # One start of each first, unmeasured: the disk cache and the font cache warm up.
+    for kind in bare music quiet; do measure "$kind" 0 "$WORK/$size/warm-up"; done
+    for run in $(seq "$RUNS"); do
+        echo "  $size: round $run of $RUNS" >&2
+        for kind in bare music quiet; do measure "$kind" "$IDLE_MS" "$WORK/$size/$kind.$run"; done
+    done
+    stop_xvfb
+    report
+done

@@ -18,6 +18,8 @@ constexpr std::size_t namesColumn = 7;
 // The load shows the whole names text; the F10 release a shorter, larger one.
 constexpr std::size_t namesShownAtLoad = 1500;
 constexpr std::size_t namesShownAfterPrayer = 250;
+// Of a line, no more is ever shown than the load shows.
+constexpr std::size_t lineCharactersUsed = namesColumn - 1 + namesShownAtLoad;
 constexpr double prayerPoints = 14;
 constexpr double namesPointsAfterPrayer = 16;
 
@@ -30,7 +32,8 @@ bool isDatedToday(const std::string& line, const Date& today)
 
 void lookupNameDays(Form& form)
 {
-    const auto lines = readNameDayLines(form.services().programFolder() / "Data" / "name.txt", linesRead);
+    const auto lines = readNameDayLines(form.services().programFolder() / "Data" / "name.txt", linesRead,
+                                        lineCharactersUsed);
     if (!lines)
         return;
     const Date today = form.services().today();

@@ -1,5 +1,9 @@
 #include "namedays/Utf8Text.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 namespace orevin {
 
 namespace {
@@ -9,7 +13,11 @@ bool isContinuation(unsigned char byte)
     return (byte & 0xC0) == 0x80;
 }
 
-// Length of the well-formed sequence that starts at `at`, 0 when there is none.
+// Returned for a sequence that is well-formed as far as the bytes go but
+// ends with them.
+constexpr std::size_t cutOff = static_cast<std::size_t>(-1);
+
+// Length of the well-formed sequence that starts at `at`, 0 when it is malformed.
 std::size_t sequenceLength(std::string_view bytes, std::size_t at)
 {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[at + i]); };
@@ -34,13 +42,21 @@ std::size_t sequenceLength(std::string_view bytes, std::size_t at)
             secondMax = 0x8F; // above U+10FFFF
     } else
         return 0;
-    if (at + length > bytes.size() || byte(1) < secondMin || byte(1) > secondMax)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (!isContinuation(byte(i)))
+    for (std::size_t i = 1; i < length; ++i) {
+        if (at + i >= bytes.size())
+            return cutOff;
+        const bool fits = i == 1 ? byte(1) >= secondMin && byte(1) <= secondMax : isContinuation(byte(i));
+        if (!fits)
             return 0;
     }
     return length;
+}
+
+bool allAscii(const char* eightBytes)
+{
+    std::uint64_t word;
+    std::memcpy(&word, eightBytes, sizeof word);
+    return (word & 0x8080808080808080u) == 0;
 }
 
 // Byte offset of character `index` (0-based), or the text's size when it has fewer.
@@ -62,11 +78,54 @@ bool isValidUtf8(std::string_view bytes)
 {
     for (std::size_t at = 0; at < bytes.size();) {
         const std::size_t length = sequenceLength(bytes, at);
-        if (length == 0)
+        if (length == 0 || length == cutOff)
             return false;
         at += length;
     }
     return true;
+}
+
+std::string_view withoutUnfinishedCharacter(std::string_view text)
+{
+    const std::size_t lookBack = std::min<std::size_t>(text.size(), 3);
+    for (std::size_t back = 1; back <= lookBack; ++back) {
+        const std::size_t at = text.size() - back;
+        if (isContinuation(static_cast<unsigned char>(text[at])))
+            continue;
+        return sequenceLength(text, at) == cutOff ? text.substr(0, at) : text;
+    }
+    return text;
+}
+
+void Utf8Validator::feed(std::string_view bytes)
+{
+    while (valid_ && pendingLength_ > 0 && !bytes.empty()) {
+        pending_[pendingLength_++] = bytes.front();
+        bytes.remove_prefix(1);
+        const std::size_t length = sequenceLength(std::string_view(pending_, pendingLength_), 0);
+        if (length == 0)
+            valid_ = false;
+        else if (length != cutOff)
+            pendingLength_ = 0;
+    }
+    std::size_t at = 0;
+    while (valid_ && at < bytes.size()) {
+        // Name-day files are mostly ASCII; a huge one is mostly passed over here.
+        if (at + 8 <= bytes.size() && allAscii(bytes.data() + at)) {
+            at += 8;
+            continue;
+        }
+        const std::size_t length = sequenceLength(bytes, at);
+        if (length == 0) {
+            valid_ = false;
+        } else if (length == cutOff) {
+            pendingLength_ = bytes.size() - at;
+            bytes.copy(pending_, pendingLength_, at);
+            return;
+        } else {
+            at += length;
+        }
+    }
 }
 
 void appendUtf8(std::string& text, char32_t codePoint)

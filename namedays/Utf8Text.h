@@ -12,6 +12,26 @@ namespace orevin {
 // surrogates, nothing above U+10FFFF.
 bool isValidUtf8(std::string_view bytes);
 
+// The same test over a text that comes in pieces, cut anywhere, even inside
+// a character; it keeps nothing of the text but an unfinished character.
+class Utf8Validator {
+public:
+    void feed(std::string_view bytes);
+    // Whether all the pieces so far make well-formed UTF-8 when the text ends
+    // here; an unfinished character at the end is forgiven when the text was
+    // cut short on purpose.
+    bool valid(bool cutShort = false) const { return valid_ && (cutShort || pendingLength_ == 0); }
+
+private:
+    bool valid_ = true;
+    char pending_[4] = {};
+    std::size_t pendingLength_ = 0;
+};
+
+// A well-formed text cut at any byte, less the part of a character the cut left
+// at its end.
+std::string_view withoutUnfinishedCharacter(std::string_view text);
+
 void appendUtf8(std::string& text, char32_t codePoint);
 
 // The part of a text that starts at character `start` (1-based) and is at

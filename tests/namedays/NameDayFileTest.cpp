@@ -6,6 +6,7 @@
 #include "shell/model/ControlNames.h"
 #include "shell/model/Form.h"
 #include "support/FakeServices.h"
+#include "support/HostileEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,45 @@ TEST(NameDayFile, OneDecisionForTheWholeFile)
     EXPECT_EQ(decodeNameDayText("15.12 Т\r\n16.12 Я"), "15.12 Т\r\n16.12 Я");
     // A BOM ahead of text that is not UTF-8 is three Windows-1251 letters.
     EXPECT_EQ(decodeNameDayText("\xEF\xBB\xBF\xDF"), "п»їЯ");
+}
+
+// Whatever lies at the file's place that is no regular file is no file: the
+// panel stays as it was, and nothing waits on a pipe or reads a device.
+TEST(NameDayFile, AnythingButARegularFileIsAMissingFile)
+{
+    for (const HostileEntry& entry : hostileEntries) {
+        SCOPED_TRACE(entry.name);
+        ProgramFolder folder;
+        entry.make(folder.path() / "Data" / "name.txt");
+        PipeWatchdog watchdog(folder.path());
+        FakeServices services;
+        services.programDir = folder.path();
+        Form form(services);
+        lookupNameDays(form);
+        EXPECT_EQ(form.label(Label113).caption(), "");
+        EXPECT_EQ(form.nameLine, "");
+        EXPECT_FALSE(watchdog.blocked()) << "the file's open waited for a writer";
+    }
+}
+
+// A terabyte of holes after today's line: the reader stops at its bound, and
+// the line after the huge one is cut to what the panel can show.
+TEST(NameDayFile, AHugeFileIsReadOnlyUpToTheBound)
+{
+    ProgramFolder folder;
+    folder.writeNameFile(toCp1251("15.12 Павел, Трифон\r\n"));
+    std::filesystem::resize_file(folder.path() / "Data" / "name.txt", std::uintmax_t{1} << 40);
+
+    const auto lines = readNameDayLines(folder.path() / "Data" / "name.txt", 366, 1506);
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_EQ(*lines, (std::vector<std::string>{"15.12 Павел, Трифон", std::string(1506, '\0')}));
+
+    FakeServices services;
+    services.programDir = folder.path();
+    services.date = {2026, 12, 15};
+    Form form(services);
+    lookupNameDays(form);
+    EXPECT_EQ(form.label(Label113).caption(), "Павел, Трифон");
 }
 
 TEST(NameDayFile, Windows1251Table)

@@ -14,6 +14,9 @@
 
 int main(int argc, char* argv[])
 {
+    // First of all: a signal that comes while the program starts is kept for
+    // the handlers below instead of killing it halfway.
+    orevin::holdTerminationSignals();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orevin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Оревин"));
@@ -21,6 +24,9 @@ int main(int argc, char* argv[])
     orevin::QtServices services;
     orevin::Form form(services);
     orevin::FormView view(form);
+    // Also while a message box of the start waits for its OK.
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        orevin::onSignal(&view, signal, [&form] { orevin::Form_Unload(form); });
 
     // A screensaver may be started for its settings or a preview pane: both end here.
     orevin::CheckCommandLine(form);
@@ -29,9 +35,11 @@ int main(int argc, char* argv[])
     orevin::Form_Load(form);
     if (form.ended())
         return 0;
-
-    for (int signal : {SIGTERM, SIGINT, SIGHUP})
-        orevin::onSignal(&view, signal, [&form] { orevin::Form_Unload(form); });
+    // One that came while the load ran ends the program before the window shows.
+    if (orevin::terminationRequested()) {
+        orevin::Form_Unload(form);
+        return 0;
+    }
     // For the end-to-end tests: what the window shows, on request.
     const QString stateFile = qEnvironmentVariable("OREVIN_STATE_FILE");
     if (!stateFile.isEmpty())

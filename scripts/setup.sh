@@ -10,6 +10,7 @@ PACKAGES=(
     qt6-base-dev libsdl2-mixer-dev libgtest-dev
     fonts-liberation2 timgm6mb-soundfont
     xvfb xauth xdotool x11-utils imagemagick faketime
+    clang libclang-rt-14-dev libfuzzer-14-dev
 )
 
 install_missing_packages() {

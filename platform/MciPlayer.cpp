@@ -22,6 +22,10 @@ namespace {
 constexpr std::int32_t mciSuccess = 1;
 constexpr std::int32_t mciFailure = 0;
 
+// The synthesiser reads a MIDI piece whole into memory before it sounds; no
+// real piece comes near this, a huge file in its place is no piece.
+constexpr std::uint64_t largestMidiFile = 16 << 20;
+
 constexpr const char* defaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 struct VerbWord {
@@ -116,13 +120,14 @@ public:
     {
         // Opened before the device, so a missing file costs no device.
         std::optional<RegularFile> opened = RegularFile::open(file);
-        if (!opened || !openAudio())
+        const Mix_MusicType type = musicTypeByName(file);
+        if (!opened || (type == MUS_MID && opened->sizeWhenOpened() > largestMidiFile) || !openAudio())
             return false;
         // Loaded afresh on every play: the new piece starts from its beginning.
         SDL_RWops* source = readerOf(std::move(*opened));
         if (!source)
             return false;
-        Mix_Music* loaded = Mix_LoadMUSType_RW(source, musicTypeByName(file), SDL_TRUE);
+        Mix_Music* loaded = Mix_LoadMUSType_RW(source, type, SDL_TRUE);
         if (!loaded)
             return false;
         // Cuts off whatever was sounding.

@@ -429,6 +429,11 @@ TEST_F(MciPlayerTest, PlayOfAnythingButAMusicFileFailsAtOnce)
         EXPECT_FALSE(watchdog.blocked()) << "the play waited on a pipe";
         fs::remove_all(dir_ / "muz");
     }
+    // Read whole by the synthesiser, a huge MIDI file is refused before a device is opened.
+    fs::create_directories(dir_ / "muz");
+    orevin::testing::writeBytes(dir_ / "muz/huge.mid", "MThd");
+    fs::resize_file(dir_ / "muz/huge.mid", std::uintmax_t{1} << 30);
+    EXPECT_EQ(mciExecute(R"(play "muz\huge.mid")", roots_), 0);
     EXPECT_FALSE(fs::exists(output)) << "a device was opened";
 
     std::string noise;

@@ -1,5 +1,6 @@
 // Оревин: a full-screen wall calendar of the current year.
 
+#include "platform/qt/DisplayStart.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/Signals.h"
 #include "shell/FormEvents.h"
@@ -17,7 +18,9 @@ int main(int argc, char* argv[])
     // First of all: a signal that comes while the program starts is kept for
     // the handlers below instead of killing it halfway.
     orevin::holdTerminationSignals();
+    orevin::reportDisplayFailureBriefly();
     QApplication app(argc, argv);
+    orevin::displayStarted();
     QApplication::setApplicationName(QStringLiteral("orevin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Оревин"));
 

@@ -87,15 +87,15 @@ wait_window_in_time() {
     fail "$1: no window within $WINDOW_SECONDS s"
 }
 
-# run_calendar NAME SHOT [NAME=VALUE ...]: one run on the faked day; the
-# screen once the year has filled and the feast line settled goes to SHOT.
+# run_calendar NAME SHOT [NAME=VALUE ...]: one run on the faked day, a day
+# without a feast; the screen once the year has filled goes to SHOT.
 run_calendar() {
     local name="$1" shot="$2"
     shift 2
     STATE="$WORK/state.txt"
     start_orevin_on "$DAY" OREVIN_STATE_FILE="$STATE" "$@"
     wait_window_in_time "$name"
-    sleep 2
+    sleep 1
     screenshot "$shot"
     dump_state
     press x

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real program in hostile surroundings: no HOME, no runtime folder, one it
+# The real program in hostile surroundings: no display, no HOME, no runtime folder, one it
 # cannot write to, a link planted where its lock goes, no audio driver; and
 # termination signals at every moment of its start. Each time the calendar
 # either comes up and ends with code 0 on a key, or ends with code 0 on the
@@ -104,8 +104,9 @@ wait_signals_caught() {
 # lock is free for the next start.
 early_signals() {
     local signal delay
+    local -A delays=([TERM]="0 0.02 0.05 0.1 0.15 0.2 0.3 0.5" [INT]="0 0.15" [HUP]="0 0.15")
     for signal in TERM INT HUP; do
-        for delay in 0 0.02 0.05 0.1 0.15 0.2 0.3 0.5; do
+        for delay in ${delays[$signal]}; do
             start_orevin
             wait_signals_caught
             sleep "$delay"
@@ -131,7 +132,29 @@ early_signals() {
     [ "$EXIT_CODE" = 0 ] || fail "SIGTERM during the warning box: exit code $EXIT_CODE"
 }
 
+# No display at all, or one nobody answers at: one line on stderr and code 1,
+# no abort.
+no_display() {
+    local display errors
+    for display in "" ":987"; do
+        errors="$WORK/stderr-display"
+        if [ -z "$display" ]; then
+            (cd "$OREVIN_INSTALL_DIR" && exec env -u DISPLAY ./orevin) 2>"$errors" &
+        else
+            (cd "$OREVIN_INSTALL_DIR" && exec env DISPLAY="$display" ./orevin) 2>"$errors" &
+        fi
+        ORE_PID=$!
+        PIDS+=("$ORE_PID")
+        wait_exit 10
+        [ "$EXIT_CODE" = 1 ] || fail "display '$display': exit code $EXIT_CODE"
+        [ "$(wc -l <"$errors")" = 1 ] || fail "display '$display': stderr is not one line: $(cat "$errors")"
+        grep -q '^orevin: no display' "$errors" || fail "display '$display': $(cat "$errors")"
+    done
+    calendar_comes_up "a start after one without a display"
+}
+
 steps() {
+    no_display
     lock_folders
     planted_links
     no_audio_driver

@@ -1,0 +1,13 @@
+#pragma once
+// Qt ends a program it cannot give a display (no DISPLAY, no X server there)
+// with several lines of its own, an abort and a core dump. Between these two
+// calls, around the making of the application object, that becomes one line
+// on stderr and exit code 1; the messages of a start that succeeds are passed
+// on unchanged once it has.
+
+namespace orevin {
+
+void reportDisplayFailureBriefly();
+void displayStarted();
+
+} // namespace orevin

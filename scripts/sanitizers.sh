@@ -14,10 +14,9 @@ CC=clang CXX=clang++ cmake -S "$ROOT" -B "$SANITIZE_BUILD" -DOREVIN_SANITIZERS=O
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$SANITIZE_BUILD" -j 2 --target "${TEST_TARGETS[@]}"
 
-# Leaks: the suppressions name only libraries that are not ours (fontconfig and
-# the X and Qt platform plugins keep caches for the life of the process).
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
-export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
+# Leaks are looked for too: Qt on its offscreen platform leaves none behind, so
+# no suppressions are needed.
+export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$SANITIZE_BUILD"
 ctest --output-on-failure -j 2 -E '^e2e_' "$@"

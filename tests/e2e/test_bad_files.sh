@@ -103,6 +103,12 @@ run_calendar() {
     [ "$EXIT_CODE" = 0 ] || fail "$name: exit code $EXIT_CODE"
 }
 
+# The widgets of the last dump, less the clock, which moves on between runs,
+# and the feast line, empty on the day, which its timer re-centres after 1.5 s.
+widgets_but_clock() {
+    awk -F'\t' '$1 != "Label12" && $1 != "Label115"' "$STATE"
+}
+
 # Share of pixels that differ: the clock differs by a second or two, nothing else may.
 percent_different() {
     { compare -metric AE -fuzz 2% "$1" "$2" null: 2>&1 || true; } |
@@ -124,6 +130,7 @@ steps() {
         rm "$OREVIN_INSTALL_DIR/$file"
         absent_shot[$file]="$WORK/absent-${file//\//_}.png"
         run_calendar "$file missing" "${absent_shot[$file]}"
+        widgets_but_clock >"$WORK/absent-${file//\//_}.state"
         [ "$(field Label113 8)" != "" ] || [ "$file" = Data/name.txt ] || fail "no names on the faked day"
         cp -a "$saved" "$OREVIN_INSTALL_DIR/$file"
     done
@@ -141,6 +148,9 @@ steps() {
         run_calendar "$name" "$WORK/row.png" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sound"
 
         if [ "$expected" = absent ]; then
+            widgets_but_clock | diff -q - "$WORK/absent-${file//\//_}.state" >/dev/null ||
+                fail "$name: the widgets differ from those without the file: $(widgets_but_clock |
+                    diff - "$WORK/absent-${file//\//_}.state" | head -n 4)"
             different="$(percent_different "$WORK/row.png" "${absent_shot[$file]}")"
             awk -v d="$different" 'BEGIN { exit !(d < 0.5) }' ||
                 fail "$name: $different% of the screen differs from the screen without the file"

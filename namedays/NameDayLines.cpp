@@ -23,6 +23,7 @@ NameDayLines::NameDayLines(std::size_t maxLines, std::size_t keptCharacters)
 void NameDayLines::feed(std::string_view bytes)
 {
     validator_.feed(bytes);
+    bytesFed_ += bytes.size();
     std::size_t at = 0;
     // Found once and kept until passed, so a piece of many short lines is
     // searched once, not once per line.
@@ -74,8 +75,12 @@ std::vector<std::string> NameDayLines::finish(bool cutShort) &&
     if (lineOpen_)
         endLine();
     const bool utf8 = validator_.valid(cutShort);
-    if (utf8 && !rawLines_.empty() && rawLines_.front().starts_with(utf8Bom))
+    if (utf8 && !rawLines_.empty() && rawLines_.front().starts_with(utf8Bom)) {
         rawLines_.front().erase(0, utf8Bom.size());
+        // A file of the BOM alone is an empty text: no line at all.
+        if (bytesFed_ == utf8Bom.size())
+            rawLines_.clear();
+    }
     std::vector<std::string> lines;
     lines.reserve(rawLines_.size());
     for (const std::string& raw : rawLines_) {

@@ -38,6 +38,7 @@ private:
     std::string current_;
     bool lineOpen_ = false;
     bool afterCarriageReturn_ = false;
+    std::size_t bytesFed_ = 0;
     Utf8Validator validator_;
 };
 

@@ -35,6 +35,8 @@ TEST(NameDayLines, PiecesOfAnySizeGiveTheLinesOfTheWholeText)
         {"Windows-1251, CR LF", toCp1251(joinLines({"14.12 Спиридон", "15.12 Павел, Фёкла"}))},
         {"UTF-8 with BOM, LF", "\xEF\xBB\xBF" + joinLines({"14.12 Спиридон", "15.12 Ёлка"}, "\n")},
         {"BOM ahead of Windows-1251", "\xEF\xBB\xBF" + toCp1251("15.12 Павел")},
+        {"BOM alone, an empty text", "\xEF\xBB\xBF"},
+        {"BOM and a line end", "\xEF\xBB\xBF\r\n"},
         {"mixed ends and empty lines", "a\r\n\r\nb\rc\n\rd\r\r\ne\n"},
         {"line end first", "\r\n15.12 x"},
         {"CR at the very end", "a\r"},

@@ -25,7 +25,7 @@ std::string firstCharacters(const std::string& text, std::size_t count)
 
 void lookupNameDays(Form& form)
 {
-    const auto book = loadNameDayBook(form.ports().files.programFolder() / "Data" / "name.txt");
+    const auto book = loadNameDayBook(form.ports().files.programFolder() / "Data" / "name.txt", namesShownAtLoad);
     if (!book)
         return;
     // The file was read line by line into the buffer, so it holds the last line read.

@@ -40,6 +40,7 @@ std::size_t IconvConversion::convert(std::string_view bytes, std::string* out)
     // glibc's iconv takes the input as char** but does not write to it.
     char* in = const_cast<char*>(bytes.data());
     std::size_t inLeft = bytes.size();
+    stoppedAtCutOff_ = false;
     std::array<char, 4096> buffer;
     while (inLeft > 0) {
         char* at = buffer.data();
@@ -48,8 +49,10 @@ std::size_t IconvConversion::convert(std::string_view bytes, std::string* out)
         if (out != nullptr)
             out->append(buffer.data(), at);
         // E2BIG only says the buffer is full; anything else stops at a byte it cannot take.
-        if (result == failed && errno != E2BIG)
+        if (result == failed && errno != E2BIG) {
+            stoppedAtCutOff_ = errno == EINVAL;
             break;
+        }
     }
     return bytes.size() - inLeft;
 }

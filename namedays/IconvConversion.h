@@ -29,10 +29,15 @@ public:
     // keeping the result: the memory used does not grow with the text.
     std::size_t convertibleLength(std::string_view bytes);
 
+    // Whether the last conversion stopped at a sequence the end of its bytes
+    // cut off, rather than at a byte the source encoding has no place for.
+    bool stoppedAtCutOff() const { return stoppedAtCutOff_; }
+
 private:
     std::size_t convert(std::string_view bytes, std::string* out);
 
     iconv_t descriptor_;
+    bool stoppedAtCutOff_ = false;
 };
 
 } // namespace orevin

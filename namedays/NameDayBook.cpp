@@ -17,9 +17,10 @@ bool isDated(std::string_view line, const Date& day)
 
 } // namespace
 
-std::optional<NameDayBook> loadNameDayBook(const std::filesystem::path& file)
+std::optional<NameDayBook> loadNameDayBook(const std::filesystem::path& file, std::size_t namesKept)
 {
-    auto lines = readNameDayLines(file, nameDayBookLines);
+    // The date and its separator, then no more names than are ever shown.
+    auto lines = readNameDayLines(file, nameDayBookLines, namesColumn - 1 + namesKept);
     if (!lines)
         return std::nullopt;
     return NameDayBook{std::move(*lines)};

@@ -21,8 +21,10 @@ struct NameDayBook {
 // One line for each day of a leap year; anything after them is not read.
 inline constexpr std::size_t nameDayBookLines = 366;
 
-// The first lines of the file; nothing when it cannot be read.
-std::optional<NameDayBook> loadNameDayBook(const std::filesystem::path& file);
+// The first lines of the file, each with at most namesKept characters of
+// names, so that a file of any size costs bounded memory; nothing when the
+// path names no readable regular file.
+std::optional<NameDayBook> loadNameDayBook(const std::filesystem::path& file, std::size_t namesKept);
 
 // The line dated that day: its first five characters read as dd.mm of the
 // day's year, so 29.02 matches no day of a common year. A later line for the

@@ -3,9 +3,10 @@
 #include "namedays/Cp1251.h"
 #include "namedays/Utf8Text.h"
 
+#include "namedays/NameDayLines.h"
+#include "platform/RegularFile.h"
+
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace orevin {
 
@@ -41,13 +42,25 @@ std::vector<std::string> splitLines(std::string_view text, std::size_t maxLines)
     return lines;
 }
 
-std::optional<std::vector<std::string>> readNameDayLines(const std::filesystem::path& file, std::size_t maxLines)
+std::optional<std::vector<std::string>> readNameDayLines(const std::filesystem::path& file, std::size_t maxLines,
+                                                         std::size_t keptCharacters)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    std::optional<RegularFile> opened = RegularFile::open(file);
+    if (!opened)
         return std::nullopt;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return splitLines(decodeNameDayText(bytes), maxLines);
+    NameDayLines lines(maxLines, keptCharacters);
+    std::vector<char> piece(64 * 1024);
+    std::uint64_t left = nameDayBytesRead;
+    while (left > 0) {
+        const std::optional<std::size_t> got = opened->read(piece.data(), std::min<std::uint64_t>(piece.size(), left));
+        if (!got)
+            return std::nullopt;
+        if (*got == 0)
+            return std::move(lines).finish();
+        lines.feed(std::string_view(piece.data(), *got));
+        left -= *got;
+    }
+    return std::move(lines).finish(true);
 }
 
 } // namespace orevin

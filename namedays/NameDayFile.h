@@ -4,6 +4,7 @@
 // this system is taken as it is. Line ends may be CR LF, LF or CR.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,7 +22,16 @@ std::string decodeNameDayText(std::string_view bytes);
 // end does not start another, empty line.
 std::vector<std::string> splitLines(std::string_view text, std::size_t maxLines);
 
-// The first maxLines lines of the file, decoded; nothing when it cannot be opened.
-std::optional<std::vector<std::string>> readNameDayLines(const std::filesystem::path& file, std::size_t maxLines);
+// The bytes of the file looked at, at most: more than five hundred times the
+// installed file. Past them the file is taken to end, and the choice of
+// encoding is made on them alone.
+inline constexpr std::uint64_t nameDayBytesRead = 16 << 20;
+
+// The first maxLines lines of the file, decoded, each cut to its first
+// keptCharacters characters; nothing when the path names no readable regular
+// file (RegularFile.h). Never reads more than nameDayBytesRead bytes, so a huge
+// file costs no more than that; a line end is found past any line length.
+std::optional<std::vector<std::string>> readNameDayLines(const std::filesystem::path& file, std::size_t maxLines,
+                                                         std::size_t keptCharacters);
 
 } // namespace orevin

@@ -24,14 +24,50 @@ std::size_t offsetOfCharacter(std::string_view text, std::size_t index)
     return text.size();
 }
 
+// Into UTF-32, not UTF-8: glibc's UTF-8 reader lets sequences above U+10FFFF
+// through, and only its UTF-32 writer refuses them.
+std::unique_ptr<IconvConversion> utf8Checker()
+{
+    return std::make_unique<IconvConversion>("UTF-32LE", "UTF-8");
+}
+
 } // namespace
 
 bool isValidUtf8(std::string_view bytes)
 {
-    // Into UTF-32, not UTF-8: glibc's UTF-8 reader lets sequences above
-    // U+10FFFF through, and only its UTF-32 writer refuses them.
-    IconvConversion toUtf32("UTF-32LE", "UTF-8");
-    return toUtf32.convertibleLength(bytes) == bytes.size();
+    Utf8Validator validator;
+    validator.feed(bytes);
+    return validator.valid();
+}
+
+Utf8Validator::Utf8Validator() : toUtf32_(utf8Checker()) {}
+
+Utf8Validator::~Utf8Validator() = default;
+
+void Utf8Validator::feed(std::string_view bytes)
+{
+    if (!valid_ || bytes.empty())
+        return;
+    // Only a character the last piece cut off is carried into this one.
+    std::string joined;
+    if (!pending_.empty()) {
+        joined = pending_ + std::string(bytes);
+        bytes = joined;
+    }
+    const std::size_t converted = toUtf32_->convertibleLength(bytes);
+    if (converted == bytes.size())
+        pending_.clear();
+    else if (toUtf32_->stoppedAtCutOff())
+        pending_ = std::string(bytes.substr(converted));
+    else
+        valid_ = false;
+}
+
+std::string_view withoutUnfinishedCharacter(std::string_view text)
+{
+    const auto toUtf32 = utf8Checker();
+    const std::size_t converted = toUtf32->convertibleLength(text);
+    return converted < text.size() && toUtf32->stoppedAtCutOff() ? text.substr(0, converted) : text;
 }
 
 std::string midCharacters(std::string_view text, std::size_t start, std::size_t maxLength)

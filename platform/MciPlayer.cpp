@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <dlfcn.h>
+#include "platform/RegularFile.h"
 
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -17,6 +21,10 @@ namespace {
 
 constexpr std::int32_t mciSuccess = 1;
 constexpr std::int32_t mciFailure = 0;
+
+// The synthesiser reads a MIDI piece whole into memory before it sounds; no
+// real piece comes near this, a huge file in its place is no piece.
+constexpr std::uint64_t largestMidiFile = 16 << 20;
 
 constexpr const char* defaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
@@ -34,6 +42,42 @@ std::string soundFontPath()
 {
     const char* chosen = std::getenv("OREVIN_SOUNDFONT");
     return chosen && *chosen ? chosen : defaultSoundFont;
+}
+
+// The kinds the mixer itself tells by a file's extension when it opens the
+// file by name; any other name is told by the file's first bytes.
+Mix_MusicType musicTypeByName(const fs::path& file)
+{
+    struct Kind {
+        const char* extension;
+        Mix_MusicType type;
+    };
+    static constexpr Kind kinds[] = {
+        {".wav", MUS_WAV}, {".mid", MUS_MID}, {".midi", MUS_MID}, {".kar", MUS_MID},
+        {".mp3", MUS_MP3}, {".mpg", MUS_MP3}, {".mpeg", MUS_MP3}, {".mad", MUS_MP3},
+    };
+    const std::string extension = file.extension().string();
+    for (const Kind& kind : kinds) {
+        if (SDL_strcasecmp(extension.c_str(), kind.extension) == 0)
+            return kind.type;
+    }
+    return MUS_NONE;
+}
+
+// The mixer reads the piece while it plays, through the descriptor already
+// checked to be a regular file, never by its name again.
+SDL_RWops* readerOf(RegularFile file)
+{
+    const int descriptor = file.release();
+    FILE* stream = ::fdopen(descriptor, "rb");
+    if (!stream) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    SDL_RWops* reader = SDL_RWFromFP(stream, SDL_TRUE);
+    if (!reader)
+        std::fclose(stream);
+    return reader;
 }
 
 void discardAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
@@ -74,14 +118,16 @@ public:
 
     bool play(const fs::path& file)
     {
-        std::error_code ec;
-        // Checked before the device is opened, so a missing file costs no device.
-        if (file.empty() || !fs::is_regular_file(file, ec))
-            return false;
-        if (!openAudio())
+        // Opened before the device, so a missing file costs no device.
+        std::optional<RegularFile> opened = RegularFile::open(file);
+        const Mix_MusicType type = musicTypeByName(file);
+        if (!opened || (type == MUS_MID && opened->sizeWhenOpened() > largestMidiFile) || !openAudio())
             return false;
         // Loaded afresh on every play: the new piece starts from its beginning.
-        Mix_Music* loaded = Mix_LoadMUS(file.c_str());
+        SDL_RWops* source = readerOf(std::move(*opened));
+        if (!source)
+            return false;
+        Mix_Music* loaded = Mix_LoadMUSType_RW(source, type, SDL_TRUE);
         if (!loaded)
             return false;
         // Cuts off whatever was sounding.

@@ -18,11 +18,12 @@
 // Result: 1 on success, 0 on failure. A failing command changes nothing: the music
 // that sounded before goes on. Nothing is ever printed or shown, and nothing throws.
 //
-// - play fails for a command that does not parse, a path that names no plain file,
-//   a file no decoder accepts, or when no audio device can be opened (none there,
-//   or in use). WAV, MP3 and MIDI are played; MIDI through the General MIDI
-//   soundfont in OREVIN_SOUNDFONT, or, when that is unset or empty, Debian's
-//   /usr/share/sounds/sf2/TimGM6mb.sf2.
+// - play fails for a command that does not parse, a path that names no readable
+//   regular file (a pipe or a device is never waited on, see RegularFile.h),
+//   a file no decoder accepts, a MIDI file over 16 MiB, or when no audio device
+//   can be opened (none there, or in use). WAV, MP3 and MIDI are played; MIDI
+//   through the General MIDI soundfont in OREVIN_SOUNDFONT, or, when that is
+//   unset or empty, Debian's /usr/share/sounds/sf2/TimGM6mb.sf2.
 // - stop succeeds when it names the file of the last successful play, whether that
 //   is still sounding or has already ended (as the original service keeps the file
 //   open after playing it), so stopping twice succeeds twice. It fails for any

@@ -1,18 +1,17 @@
 #include "qt/QtServices.h"
 
 #include "platform/MciPlayer.h"
+#include "platform/RegularFile.h"
 #include "qt/QtFonts.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDate>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QTime>
 #include <QWidget>
@@ -21,10 +20,40 @@
 
 namespace orevin {
 
+namespace {
+
+// A background picture larger than this is no picture to show: it is taken
+// as missing rather than read into memory.
+constexpr std::size_t largestPictureFile = 64 << 20;
+
+// The encoded bytes of a picture: from the program's resources, or from a
+// regular file and nothing else (RegularFile.h); empty when there are none.
+QByteArray pictureBytes(const QString& file)
+{
+    if (file.startsWith(QStringLiteral(":/"))) {
+        QFile resource(file);
+        return resource.open(QIODevice::ReadOnly) ? resource.readAll() : QByteArray();
+    }
+    const std::optional<std::string> bytes = readRegularFile(file.toStdString(), largestPictureFile);
+    return bytes ? QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())) : QByteArray();
+}
+
+} // namespace
+
+const QByteArray& QtPicture::encoded() const
+{
+    if (!encodedRead_) {
+        encoded_ = pictureBytes(file_);
+        encodedRead_ = true;
+    }
+    return encoded_;
+}
+
 const QImage& QtPicture::image() const
 {
     if (!decoded_) {
-        image_ = QImage(file_);
+        image_ = QImage::fromData(encoded());
+        encoded_.clear();
         decoded_ = true;
     }
     return image_;
@@ -32,7 +61,12 @@ const QImage& QtPicture::image() const
 
 QSize QtPicture::size() const
 {
-    return decoded_ ? image_.size() : QImageReader(file_).size();
+    if (decoded_)
+        return image_.size();
+    QBuffer buffer;
+    buffer.setData(encoded());
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).size();
 }
 
 QtServices::QtServices() = default;
@@ -89,7 +123,7 @@ std::filesystem::path QtServices::programFolder()
 
 std::shared_ptr<const Picture> QtServices::loadPicture(const std::filesystem::path& file)
 {
-    QImage image(QString::fromStdString(file.string()));
+    QImage image = QImage::fromData(pictureBytes(QString::fromStdString(file.string())));
     if (image.isNull())
         return nullptr;
     return std::make_shared<QtPicture>(std::move(image));
@@ -100,36 +134,9 @@ std::shared_ptr<const Picture> QtServices::builtinPicture(const std::string& nam
     return std::make_shared<QtPicture>(QStringLiteral(":/pictures/") + QString::fromStdString(name));
 }
 
-namespace {
-
-// The user's own runtime folder; without one, a private folder in the user's
-// home, never a name anyone could take first in a shared folder such as /tmp.
-QString privateLockFolder()
-{
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir() && QFileInfo(runtime).isWritable())
-        return runtime;
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    if (data.isEmpty() || !QDir().mkpath(data))
-        return {};
-    QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return data;
-}
-
-} // namespace
-
 bool QtServices::anotherInstanceRunning()
 {
-    // A lock whose process is gone is taken over, so a killed instance never
-    // blocks the next start.
-    const QString folder = privateLockFolder();
-    if (folder.isEmpty())
-        return false;
-    instanceLock_ = std::make_unique<QLockFile>(folder + QStringLiteral("/orevin.lock"));
-    instanceLock_->setStaleLockTime(0);
-    if (instanceLock_->tryLock(0))
-        return false;
-    return instanceLock_->error() == QLockFile::LockFailedError;
+    return instanceLock_.take(processLockFolders()) == LockResult::HeldByAnother;
 }
 
 std::string QtServices::commandLine()
@@ -152,8 +159,7 @@ void QtServices::messageBox(const std::string& text, int flags, const std::strin
 void QtServices::endProgram()
 {
     mciShutdown();
-    if (instanceLock_)
-        instanceLock_->unlock();
+    instanceLock_.release();
     QCoreApplication::exit(0);
 }
 

@@ -3,9 +3,10 @@
 // pictures and message boxes; the file system; the media player; a per-user lock.
 
 #include "form/ports/Ports.h"
+#include "platform/InstanceLock.h"
 
+#include <QByteArray>
 #include <QImage>
-#include <QLockFile>
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,7 @@ class QtPicture : public Picture {
 public:
     explicit QtPicture(QImage image) : image_(std::move(image)), decoded_(true) {}
     // Decoded only when first drawn: the built-in background is rarely the one shown.
+    // A file outside the program's resources is read as loadPicture reads it.
     explicit QtPicture(QString file) : file_(std::move(file)) {}
     int widthPixels() const override { return size().width(); }
     int heightPixels() const override { return size().height(); }
@@ -24,8 +26,11 @@ public:
 
 private:
     QSize size() const;
+    const QByteArray& encoded() const;
 
     QString file_;
+    mutable QByteArray encoded_;
+    mutable bool encodedRead_ = false;
     mutable QImage image_;
     mutable bool decoded_ = false;
 };
@@ -54,7 +59,7 @@ public:
 
 private:
     std::mt19937 random_;
-    std::unique_ptr<QLockFile> instanceLock_;
+    InstanceLock instanceLock_;
 };
 
 // Twips in a logical pixel; Qt's device pixel ratio keeps a HiDPI screen sharp.

@@ -1,12 +1,12 @@
 // Оревин: a full-screen wall calendar of the current year.
 
 #include "launch/BeforeDisplay.h"
-#include "qt/QtServices.h"
-#include "qt/Signals.h"
 #include "handlers/FormEvents.h"
 #include "handlers/Startup.h"
 #include "form/Form.h"
 #include "qt/FormView.h"
+#include "qt/QtServices.h"
+#include "qt/Signals.h"
 #include "qt/StateDump.h"
 
 #include <QApplication>
@@ -16,6 +16,9 @@
 
 int main(int argc, char* argv[])
 {
+    // First of all: a signal that comes while the program starts is kept for
+    // the handlers below instead of killing it halfway.
+    orevin::holdTerminationSignals();
     // Help, version and the XScreenSaver registration need no display; without one nothing starts.
     if (const std::optional<int> exitCode = orevin::launch::handleBeforeDisplay(argc, argv, std::cout, std::cerr))
         return *exitCode;
@@ -26,6 +29,9 @@ int main(int argc, char* argv[])
     orevin::QtServices services;
     orevin::Form form(services);
     orevin::FormView view(form);
+    // Also while a message box of the start waits for its OK.
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        orevin::onSignal(&view, signal, [&form] { orevin::Form_Unload(form); });
 
     // A screensaver may be started for its settings or a preview pane: both end here.
     orevin::CheckCommandLine(form);
@@ -34,9 +40,11 @@ int main(int argc, char* argv[])
     orevin::Form_Load(form);
     if (form.ended())
         return 0;
-
-    for (int signal : {SIGTERM, SIGINT, SIGHUP})
-        orevin::onSignal(&view, signal, [&form] { orevin::Form_Unload(form); });
+    // One that came while the load ran ends the program before the window shows.
+    if (orevin::terminationRequested()) {
+        orevin::Form_Unload(form);
+        return 0;
+    }
     // For the end-to-end tests: what the window shows, on request.
     const QString stateFile = qEnvironmentVariable("OREVIN_STATE_FILE");
     if (!stateFile.isEmpty())

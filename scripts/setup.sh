@@ -12,6 +12,7 @@ PACKAGES=(
     xvfb xauth xdotool x11-utils imagemagick faketime
     libxcb1-dev dpkg-dev file lintian desktop-file-utils libxml2-utils man-db xscreensaver
     libxcb-damage0-dev
+    clang libclang-rt-14-dev libfuzzer-14-dev
 )
 
 install_missing_packages() {

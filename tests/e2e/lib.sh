@@ -22,7 +22,10 @@ fail() {
 e2e_main() {
     if [ -z "${E2E_INSIDE_XVFB:-}" ]; then
         export E2E_INSIDE_XVFB=1
-        exec xvfb-run -a -s "-screen 0 ${SCREEN_SIZE}x24" bash "$0" "$@"
+        # The search for a free display starts at a random number: two runs that
+        # start together from the same number may both take it, and one then
+        # loses its display when the other's server ends.
+        exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 ${SCREEN_SIZE}x24" bash "$0" "$@"
     fi
     WORK="$(mktemp -d)"
     trap 'kill_all; rm -rf "$WORK"' EXIT

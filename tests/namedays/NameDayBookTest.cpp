@@ -115,13 +115,13 @@ TEST(NameDayBook, LoadsTheFirst366LinesOfTheFile)
 {
     ProgramFolder folder;
     const auto file = folder.path() / "Data" / "name.txt";
-    EXPECT_FALSE(loadNameDayBook(file).has_value()) << "no file yet";
+    EXPECT_FALSE(loadNameDayBook(file, 1500).has_value()) << "no file yet";
 
     std::string text;
     for (int line = 1; line <= 367; ++line)
         text += "14.12 Спиридон " + std::to_string(line) + "\r\n";
     folder.writeNameFile(toCp1251(text));
-    const auto book = loadNameDayBook(file);
+    const auto book = loadNameDayBook(file, 1500);
     ASSERT_TRUE(book.has_value());
     ASSERT_EQ(book->lines.size(), 366u);
     EXPECT_EQ(book->lines.front(), "14.12 Спиридон 1");

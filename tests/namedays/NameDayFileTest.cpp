@@ -2,6 +2,7 @@
 #include "namedays/NameDayBook.h"
 #include "namedays/NameDayFile.h"
 #include "namedays/Utf8Text.h"
+#include "support/HostileEntries.h"
 #include "support/NameFiles.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ TEST(NameDayFile, EncodingsAndLineEndsGiveTheSameLines)
 
         ProgramFolder folder;
         folder.writeNameFile(c.bytes);
-        const auto book = loadNameDayBook(folder.path() / "Data" / "name.txt");
+        const auto book = loadNameDayBook(folder.path() / "Data" / "name.txt", 1500);
         ASSERT_TRUE(book.has_value());
         EXPECT_EQ(book->lines, sampleLines);
         EXPECT_EQ(namesOfDay(*book, {2026, 12, 15}), "Павел, Трифон, Фёкла, Ёлка");
@@ -78,6 +79,37 @@ TEST(NameDayFile, OneDecisionForTheWholeFile)
     EXPECT_EQ(decodeNameDayText("15.12 Т\r\n16.12 Я"), "15.12 Т\r\n16.12 Я");
     // A BOM ahead of text that is not UTF-8 is three Windows-1251 letters.
     EXPECT_EQ(decodeNameDayText("\xEF\xBB\xBF\xDF"), "п»їЯ");
+}
+
+// Whatever lies at the file's place that is no regular file is no file: the
+// book is missing, and nothing waits on a pipe or reads a device.
+TEST(NameDayFile, AnythingButARegularFileIsAMissingFile)
+{
+    for (const HostileEntry& entry : hostileEntries) {
+        SCOPED_TRACE(entry.name);
+        ProgramFolder folder;
+        entry.make(folder.path() / "Data" / "name.txt");
+        PipeWatchdog watchdog(folder.path());
+        EXPECT_EQ(loadNameDayBook(folder.path() / "Data" / "name.txt", 1500), std::nullopt);
+        EXPECT_FALSE(watchdog.blocked()) << "the file's open waited for a writer";
+    }
+}
+
+// A terabyte of holes after today's line: the reader stops at its bound, and
+// the line after the huge one is cut to what the panel can show.
+TEST(NameDayFile, AHugeFileIsReadOnlyUpToTheBound)
+{
+    ProgramFolder folder;
+    folder.writeNameFile(toCp1251("15.12 Павел, Трифон\r\n"));
+    std::filesystem::resize_file(folder.path() / "Data" / "name.txt", std::uintmax_t{1} << 40);
+
+    const auto lines = readNameDayLines(folder.path() / "Data" / "name.txt", 366, 1506);
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_EQ(*lines, (std::vector<std::string>{"15.12 Павел, Трифон", std::string(1506, '\0')}));
+
+    const auto book = loadNameDayBook(folder.path() / "Data" / "name.txt", 1500);
+    ASSERT_TRUE(book.has_value());
+    EXPECT_EQ(namesOfDay(*book, {2026, 12, 15}), "Павел, Трифон");
 }
 
 TEST(NameDayFile, Windows1251Table)

@@ -81,7 +81,7 @@ TEST(ShippedNameFile, EveryLineHasNamesInOneForm)
 
 TEST(ShippedNameFile, NamesTatianaOnHerDay)
 {
-    const auto book = loadNameDayBook(resources / "Data" / "name.txt");
+    const auto book = loadNameDayBook(resources / "Data" / "name.txt", 1500);
     ASSERT_TRUE(book.has_value());
 
     const auto names = namesOfDay(*book, {2026, 1, 25});

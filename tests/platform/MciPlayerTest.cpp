@@ -1,4 +1,5 @@
 #include "platform/MciPlayer.h"
+#include "support/HostileEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -412,6 +413,53 @@ TEST_F(MciPlayerTest, PlayThatCannotSoundOpensNoDevice)
     EXPECT_EQ(mciExecute(R"(play muz\tone.wav)", roots_), 0);
     EXPECT_EQ(mciExecute(R"(stop "muz\tone.wav")", roots_), 0);
     EXPECT_FALSE(fs::exists(output));
+}
+
+// Whatever lies at the music's place that is no regular file, or a file no
+// decoder takes, fails the play without a device, a wait or a crash.
+TEST_F(MciPlayerTest, PlayOfAnythingButAMusicFileFailsAtOnce)
+{
+    const fs::path output = captureToDisk("never");
+    for (const orevin::testing::HostileEntry& entry : orevin::testing::hostileEntries) {
+        SCOPED_TRACE(entry.name);
+        fs::create_directories(dir_ / "muz");
+        entry.make(dir_ / "muz" / "orevin.mid");
+        orevin::testing::PipeWatchdog watchdog(dir_ / "muz");
+        EXPECT_EQ(mciExecute(R"(play "muz\orevin.mid")", roots_), 0);
+        EXPECT_FALSE(watchdog.blocked()) << "the play waited on a pipe";
+        fs::remove_all(dir_ / "muz");
+    }
+    // Read whole by the synthesiser, a huge MIDI file is refused before a device is opened.
+    fs::create_directories(dir_ / "muz");
+    orevin::testing::writeBytes(dir_ / "muz/huge.mid", "MThd");
+    fs::resize_file(dir_ / "muz/huge.mid", std::uintmax_t{1} << 30);
+    EXPECT_EQ(mciExecute(R"(play "muz\huge.mid")", roots_), 0);
+    EXPECT_FALSE(fs::exists(output)) << "a device was opened";
+
+    std::string noise;
+    for (unsigned i = 0; i < 4096; ++i)
+        noise.push_back(static_cast<char>((i * 2654435761u) >> 11));
+    // The MIDI synthesiser takes any bytes as a piece, even none: those rows
+    // only show that it survives them.
+    struct Case { const char* name; std::string bytes; std::optional<int> result; };
+    const Case cases[] = {
+        {"muz/empty.wav", "", 0},
+        {"muz/noise.wav", noise, 0},
+        {"muz/zeros.mp3", std::string(4096, '\0'), 0},
+        {"muz/empty.mid", "", std::nullopt},
+        {"muz/noise.mid", noise, std::nullopt},
+    };
+    fs::create_directories(dir_ / "muz");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mciShutdown();
+        orevin::testing::writeBytes(dir_ / c.name, c.bytes);
+        const int result = mciExecute("play \"" + std::string(c.name) + "\"", roots_);
+        if (c.result) {
+            EXPECT_EQ(result, *c.result);
+            EXPECT_FALSE(mciMusicPlaying());
+        }
+    }
 }
 
 TEST_F(MciPlayerTest, NoAudioDeviceFailsQuietlyAndIsTriedAgainLater)

@@ -1,4 +1,5 @@
 #include "platform/Paths.h"
+#include "support/HostileEntries.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -59,5 +60,32 @@ TEST(Paths, ListingMatchesWithoutCaseSkipsHiddenAndTakesByteOrder)
         const ListResult found = listFirstMatch(c.pattern, c.filter, roots);
         EXPECT_EQ(found.firstName, c.first);
         EXPECT_EQ(found.error, c.error);
+    }
+}
+
+// Listings read names and types only: a pipe, a device or a link loop among the
+// entries, or in place of the folder, is neither opened nor waited on, and
+// none of them counts as a file or a folder.
+TEST(Paths, ListingOpensNoEntryItLists)
+{
+    for (const orevin::testing::HostileEntry& entry : orevin::testing::hostileEntries) {
+        SCOPED_TRACE(entry.name);
+        TempFolder temp;
+        const PathRoots roots{temp.path(), temp.path() / "c"};
+        fs::create_directories(temp.path() / "muz");
+        entry.make(temp.path() / "muz" / "orevin.mid");
+        entry.make(temp.path() / "data");
+        orevin::testing::PipeWatchdog watchdog(temp.path());
+
+        std::error_code ec;
+        const bool folderLike = fs::is_directory(temp.path() / "muz" / "orevin.mid", ec);
+        const ListResult files = listFirstMatch("muz\\orevin.*", ListFilter::FilesOnly, roots);
+        EXPECT_EQ(files.firstName, "");
+        EXPECT_EQ(files.error, 53);
+        const ListResult any = listFirstMatch("muz\\orevin.*", ListFilter::FilesAndDirectories, roots);
+        EXPECT_EQ(any.firstName, folderLike ? "orevin.mid" : "");
+        const ListResult inside = listFirstMatch("data\\*", ListFilter::FilesAndDirectories, roots);
+        EXPECT_EQ(inside.error, folderLike ? 53 : 76);
+        EXPECT_FALSE(watchdog.blocked()) << "a listing waited on a pipe";
     }
 }

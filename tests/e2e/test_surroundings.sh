@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# The real program in hostile surroundings: no display, no HOME, no runtime folder, one it
+# cannot write to, a link planted where its lock goes, no audio driver; and
+# termination signals at every moment of its start. Each time the calendar
+# either comes up and ends with code 0 on a key, or ends with code 0 on the
+# signal with its lock released, so the next start is not refused.
+source "$(dirname "$0")/lib.sh"
+
+LOCK=orevin.lock
+
+# calendar_comes_up NAME [NAME=VALUE ...]: the window shows, a key ends it with 0.
+calendar_comes_up() {
+    local name="$1"
+    shift
+    start_orevin "$@"
+    wait_window
+    expect_running 0.5 "$name: it ended by itself"
+    press x
+    wait_exit
+    [ "$EXIT_CODE" = 0 ] || fail "$name: exit code $EXIT_CODE"
+}
+
+# second_copy_refused NAME [NAME=VALUE ...]: with a first copy up, a second ends at once.
+second_copy_refused() {
+    local name="$1" first
+    shift
+    start_orevin "$@"
+    wait_window
+    first=$ORE_PID
+    start_orevin "$@"
+    wait_exit 5
+    [ "$EXIT_CODE" = 0 ] || fail "$name: the second copy ended with $EXIT_CODE"
+    ORE_PID=$first
+    press x
+    wait_exit
+}
+
+mode_of() {
+    stat -c %a "$1"
+}
+
+lock_folders() {
+    local home="$WORK/home"
+    mkdir -p "$home"
+
+    calendar_comes_up "no HOME" -u HOME
+    second_copy_refused "no HOME" -u HOME
+    [ -f "$XDG_RUNTIME_DIR/$LOCK" ] || fail "no HOME: no lock in the runtime folder"
+    [ "$(mode_of "$XDG_RUNTIME_DIR/$LOCK")" = 600 ] || fail "the lock is not private to the user"
+
+    # Without a runtime folder the lock lies in a private folder in the home.
+    second_copy_refused "no XDG_RUNTIME_DIR" -u XDG_RUNTIME_DIR HOME="$home"
+    [ -f "$home/.local/share/orevin/$LOCK" ] || fail "no XDG_RUNTIME_DIR: no lock in the home"
+    [ "$(mode_of "$home/.local/share/orevin")" = 700 ] || fail "the home lock folder is not private"
+
+    # A runtime folder that takes no file: /proc refuses even root.
+    rm -rf "$home/.local"
+    mkdir -m 500 "$WORK/read-only"
+    for runtime in "$WORK/read-only" /proc "$WORK/missing"; do
+        second_copy_refused "runtime folder $runtime" XDG_RUNTIME_DIR="$runtime" HOME="$home"
+    done
+    [ -f "$home/.local/share/orevin/$LOCK" ] || fail "an unwritable runtime folder did not lead to the home"
+
+    # Nowhere to lock: the calendar runs all the same.
+    calendar_comes_up "no HOME, no XDG_RUNTIME_DIR" -u HOME -u XDG_RUNTIME_DIR
+}
+
+planted_links() {
+    local runtime="$WORK/planted" home="$WORK/home-planted"
+    mkdir -m 700 "$runtime"
+    mkdir -p "$home"
+    echo keep >"$WORK/precious"
+    local before
+    before="$(stat -c '%s %Y %a' "$WORK/precious")"
+    for target in "$WORK/precious" "$WORK/not-there"; do
+        rm -f "$runtime/$LOCK"
+        ln -s "$target" "$runtime/$LOCK"
+        second_copy_refused "link to $target at the lock" XDG_RUNTIME_DIR="$runtime" HOME="$home"
+        [ -L "$runtime/$LOCK" ] || fail "the planted link was replaced"
+    done
+    [ ! -e "$WORK/not-there" ] || fail "the lock followed the planted link and made its target"
+    [ "$(stat -c '%s %Y %a' "$WORK/precious")" = "$before" ] || fail "the lock followed the planted link"
+    [ "$(cat "$WORK/precious")" = keep ] || fail "the file behind the planted link changed"
+}
+
+no_audio_driver() {
+    calendar_comes_up "SDL_AUDIODRIVER naming nothing" SDL_AUDIODRIVER=no-such-driver
+}
+
+# Waits until the program catches SIGTERM: its first line. Before it only the
+# system's loader runs, and no program can catch a signal there.
+wait_signals_caught() {
+    local caught
+    for _ in $(seq 1 500); do
+        caught="$(awk '/^SigCgt:/ { print $2 }' "/proc/$ORE_PID/status" 2>/dev/null || true)"
+        [ -n "$caught" ] && (((16#$caught >> 14) & 1)) && return 0
+        sleep 0.01
+    done
+    fail "the program never caught SIGTERM"
+}
+
+# Signals from the first instant the program can catch them, at moments spread
+# over the start-up (the music opens in its middle): code 0 each time, and the
+# lock is free for the next start.
+early_signals() {
+    local signal delay
+    local -A delays=([TERM]="0 0.02 0.05 0.1 0.15 0.2 0.3 0.5" [INT]="0 0.15" [HUP]="0 0.15")
+    for signal in TERM INT HUP; do
+        for delay in ${delays[$signal]}; do
+            start_orevin
+            wait_signals_caught
+            sleep "$delay"
+            kill -s "$signal" "$ORE_PID"
+            wait_exit 5
+            [ "$EXIT_CODE" = 0 ] || fail "SIG$signal after $delay s: exit code $EXIT_CODE"
+        done
+        calendar_comes_up "a start after SIG$signal"
+    done
+
+    # Once up, a signal ends it as well.
+    start_orevin
+    wait_window
+    kill -TERM "$ORE_PID"
+    wait_exit 5
+    [ "$EXIT_CODE" = 0 ] || fail "SIGTERM to the shown calendar: exit code $EXIT_CODE"
+
+    # While the warning box of a missing installation waits for its OK.
+    start_orevin OREVIN_DRIVE_C="$WORK/empty_drive"
+    wait_window 'Календарь "Оревин"'
+    kill -TERM "$ORE_PID"
+    wait_exit 5
+    [ "$EXIT_CODE" = 0 ] || fail "SIGTERM during the warning box: exit code $EXIT_CODE"
+}
+
+# No display at all, or one nobody answers at: one line on stderr and code 1,
+# no abort.
+no_display() {
+    local display errors
+    for display in "" ":987"; do
+        errors="$WORK/stderr-display"
+        if [ -z "$display" ]; then
+            (cd "$OREVIN_INSTALL_DIR" && exec env -u DISPLAY ./orevin) 2>"$errors" &
+        else
+            (cd "$OREVIN_INSTALL_DIR" && exec env DISPLAY="$display" ./orevin) 2>"$errors" &
+        fi
+        ORE_PID=$!
+        PIDS+=("$ORE_PID")
+        wait_exit 10
+        [ "$EXIT_CODE" = 1 ] || fail "display '$display': exit code $EXIT_CODE"
+        [ "$(wc -l <"$errors")" = 1 ] || fail "display '$display': stderr is not one line: $(cat "$errors")"
+        grep -q '^orevin: ' "$errors" || fail "display '$display': $(cat "$errors")"
+    done
+    calendar_comes_up "a start after one without a display"
+}
+
+steps() {
+    no_display
+    lock_folders
+    planted_links
+    no_audio_driver
+    early_signals
+}
+
+e2e_main steps

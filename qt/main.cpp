@@ -4,6 +4,7 @@
 #include "handlers/FormEvents.h"
 #include "handlers/Startup.h"
 #include "form/Form.h"
+#include "qt/DisplayStart.h"
 #include "qt/FormView.h"
 #include "qt/QtServices.h"
 #include "qt/Signals.h"
@@ -22,7 +23,9 @@ int main(int argc, char* argv[])
     // Help, version and the XScreenSaver registration need no display; without one nothing starts.
     if (const std::optional<int> exitCode = orevin::launch::handleBeforeDisplay(argc, argv, std::cout, std::cerr))
         return *exitCode;
+    orevin::reportDisplayFailureBriefly();
     QApplication app(argc, argv);
+    orevin::displayStarted();
     QApplication::setApplicationName(QStringLiteral("orevin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Оревин"));
 

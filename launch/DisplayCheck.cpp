@@ -1,9 +1,5 @@
 #include "launch/DisplayCheck.h"
 
-#include <xcb/xcb.h>
-
-#include <memory>
-
 namespace orevin::launch {
 
 bool opensX11Display(const CommandLine& line, const char* qpaPlatformVariable)
@@ -19,10 +15,6 @@ std::optional<std::string> x11DisplayProblem(const CommandLine& line, const char
     const std::string name = line.qtDisplay ? *line.qtDisplay : displayVariable ? displayVariable : "";
     if (name.empty())
         return "orevin: нет дисплея X11 (переменная DISPLAY не задана), календарь показать негде";
-    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
-        xcb_connect(name.c_str(), nullptr), &xcb_disconnect);
-    if (xcb_connection_has_error(connection.get()))
-        return "orevin: дисплей X11 \"" + name + "\" не отвечает, календарь показать негде";
     return std::nullopt;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// Whether the display the program is about to open answers. Qt ends a program
-// whose X11 display does not answer with an abort; the program says so in one
-// line instead.
+// Whether there is an X11 display to open at all. Qt ends a program without
+// one with an abort; the program says so in one line instead. Whether the
+// display answers is left to Qt's own connection (qt/DisplayStart.h): a test
+// connection here would be the server's only client, and an X server resets
+// when its last client leaves, refusing the next connection for a moment.
 
 #include "launch/CommandLine.h"
 
@@ -14,8 +16,7 @@ namespace orevin::launch {
 // or QT_QPA_PLATFORM (read in that order) names another one.
 bool opensX11Display(const CommandLine& line, const char* qpaPlatformVariable);
 
-// One line for stderr when the X11 display (-display, or else DISPLAY) is
-// not set or does not answer; nothing when it answers.
+// One line for stderr when no X11 display (-display, or else DISPLAY) is named.
 std::optional<std::string> x11DisplayProblem(const CommandLine& line, const char* displayVariable);
 
 } // namespace orevin::launch

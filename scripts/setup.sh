@@ -11,6 +11,7 @@ PACKAGES=(
     fonts-liberation2 timgm6mb-soundfont
     xvfb xauth xdotool x11-utils imagemagick faketime
     libxcb1-dev dpkg-dev file lintian desktop-file-utils libxml2-utils man-db xscreensaver
+    xserver-xephyr x11-xserver-utils
 )
 
 install_missing_packages() {

@@ -74,7 +74,10 @@ TEST(BeforeDisplay, OptionsThatNeedNoDisplayEndHere)
         {"version", {"--version"}, 0, "orevin (Оревин) ", ""},
         {"a wrong window id", {"--window-id", "zz"}, 2, "",
          "orevin: неверный номер окна X11: «zz» (справка: orevin --help)\n"},
+        {"XScreenSaver's window is no window", {"--root"}, 2, "",
+         "orevin: XSCREENSAVER_WINDOW=«screen» не номер окна X11\n"},
     };
+    const Environment xscreensaverWindow("XSCREENSAVER_WINDOW", "screen");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Outcome result = run(c.arguments);

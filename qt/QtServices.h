@@ -6,12 +6,16 @@
 
 #include <QImage>
 #include <QLockFile>
+#include <QSize>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace orevin {
+
+class MusicLock;
 
 class QtPicture : public Picture {
 public:
@@ -33,6 +37,7 @@ private:
 class QtServices : public SystemPorts {
 public:
     QtServices();
+    ~QtServices() override;
 
     TextSize measure(const std::string& text, const Font& font, std::optional<double> wrapWidth) const override;
     Date today() override;
@@ -52,9 +57,22 @@ public:
     long SetWindowPos(WindowHandle hWnd, long hWndInsertAfter, int x, int y, int cx, int cy,
                       unsigned flags) override;
 
+    // Drawing into another program's window (XScreenSaver's): one copy runs
+    // per such window, not per user, and the window is the screen, at the
+    // size setScreenSize gives, in logical pixels. It is inside its host, so
+    // never above all other windows.
+    void drawInHostWindow(std::uint32_t window);
+    void setScreenSize(QSize logicalPixels);
+
 private:
+    bool holdsMusicLock();
+
     std::mt19937 random_;
     std::unique_ptr<QLockFile> instanceLock_;
+    std::optional<std::uint32_t> hostWindow_;
+    std::optional<QSize> screenSize_;
+    // Made at the first play: a run without music takes no lock.
+    std::unique_ptr<MusicLock> musicLock_;
 };
 
 // Twips in a logical pixel; Qt's device pixel ratio keeps a HiDPI screen sharp.

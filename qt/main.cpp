@@ -1,12 +1,14 @@
 // Оревин: a full-screen wall calendar of the current year.
 
 #include "launch/BeforeDisplay.h"
+#include "launch/DrawingTarget.h"
 #include "qt/QtServices.h"
 #include "qt/Signals.h"
 #include "handlers/FormEvents.h"
 #include "handlers/Startup.h"
 #include "form/Form.h"
 #include "qt/FormView.h"
+#include "qt/Stage.h"
 #include "qt/StateDump.h"
 
 #include <QApplication>
@@ -26,6 +28,12 @@ int main(int argc, char* argv[])
     orevin::QtServices services;
     orevin::Form form(services);
     orevin::FormView view(form);
+    // The whole screen, or the window XScreenSaver (or --window-id) names.
+    orevin::Stage stage(form, view, services);
+    if (const auto problem = stage.prepare(orevin::launch::drawingTargetOf(argc, argv).hostWindow)) {
+        std::cerr << *problem << '\n';
+        return 2;
+    }
 
     // A screensaver may be started for its settings or a preview pane: both end here.
     orevin::CheckCommandLine(form);
@@ -41,6 +49,6 @@ int main(int argc, char* argv[])
     const QString stateFile = qEnvironmentVariable("OREVIN_STATE_FILE");
     if (!stateFile.isEmpty())
         orevin::onSignal(&view, SIGUSR1, [&view, stateFile] { orevin::writeStateDump(view, stateFile); });
-    view.start();
+    stage.show();
     return QApplication::exec();
 }

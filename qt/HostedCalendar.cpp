@@ -53,7 +53,9 @@ void HostedCalendar::show()
     stage_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     stage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     stage_->setBackgroundBrush(Qt::black);
-    stage_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    // As the widgets paint on a screen of their own: lines on whole pixels, not
+    // smeared over two; pictures smoothed when the preview scales them.
+    stage_->setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     stage_->setAttribute(Qt::WA_NativeWindow);
     foreign_.reset(QWindow::fromWinId(host_->id()));
     stage_->winId();

@@ -10,13 +10,13 @@ namespace orevin::launch {
 DrawingTarget drawingTarget(const CommandLine& line, const char* xscreensaverWindow)
 {
     if (line.windowId)
-        return {line.windowId, {}};
+        return {line.windowId, false, {}};
     // An empty variable is as good as none: the screensaver was started by hand.
     if (!line.root || !xscreensaverWindow || !*xscreensaverWindow)
         return {};
     if (const std::optional<std::uint32_t> window = parseWindowId(xscreensaverWindow))
-        return {window, {}};
-    return {std::nullopt,
+        return {window, true, {}};
+    return {std::nullopt, false,
             "XSCREENSAVER_WINDOW=«" + std::string(xscreensaverWindow) + "» не номер окна X11"};
 }
 

@@ -13,6 +13,9 @@ namespace orevin::launch {
 struct DrawingTarget {
     // Nothing: the full screen.
     std::optional<std::uint32_t> hostWindow;
+    // The window is XScreenSaver's (XSCREENSAVER_WINDOW), and so is the end:
+    // it sends SIGTERM and takes any other end for a crash.
+    bool byXScreenSaver = false;
     // Set when XSCREENSAVER_WINDOW names no window; nothing may start then.
     std::string problem;
 };

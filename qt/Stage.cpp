@@ -7,13 +7,15 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <csignal>
+
 namespace orevin {
 
 Stage::Stage(Form& form, FormView& view, QtServices& services) : form_(form), view_(view), services_(services) {}
 
 Stage::~Stage() = default;
 
-std::optional<std::string> Stage::prepare(std::optional<std::uint32_t> hostWindow)
+std::optional<std::string> Stage::prepare(std::optional<std::uint32_t> hostWindow, bool byXScreenSaver)
 {
     if (!hostWindow) {
         if (const QScreen* primary = QGuiApplication::primaryScreen())
@@ -28,6 +30,7 @@ std::optional<std::string> Stage::prepare(std::optional<std::uint32_t> hostWindo
     if (!host)
         return "orevin: окна X11 " + id.toStdString() + " нет, календарь показать негде";
     hosted_ = std::make_unique<HostedCalendar>(form_, view_, services_, std::move(host));
+    byXScreenSaver_ = byXScreenSaver;
     return std::nullopt;
 }
 
@@ -39,6 +42,14 @@ void Stage::show()
     }
     view_.start();
     covers_->show();
+}
+
+void Stage::endedBySignal(int signal)
+{
+    if (!byXScreenSaver_)
+        return;
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
 }
 
 } // namespace orevin

@@ -30,7 +30,8 @@ int main(int argc, char* argv[])
     orevin::FormView view(form);
     // The whole screen, or the window XScreenSaver (or --window-id) names.
     orevin::Stage stage(form, view, services);
-    if (const auto problem = stage.prepare(orevin::launch::drawingTargetOf(argc, argv).hostWindow)) {
+    const orevin::launch::DrawingTarget target = orevin::launch::drawingTargetOf(argc, argv);
+    if (const auto problem = stage.prepare(target.hostWindow, target.byXScreenSaver)) {
         std::cerr << *problem << '\n';
         return 2;
     }
@@ -44,7 +45,10 @@ int main(int argc, char* argv[])
         return 0;
 
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
-        orevin::onSignal(&view, signal, [&form] { orevin::Form_Unload(form); });
+        orevin::onSignal(&view, signal, [&form, &stage, signal] {
+            orevin::Form_Unload(form);
+            stage.endedBySignal(signal);
+        });
     // For the end-to-end tests: what the window shows, on request.
     const QString stateFile = qEnvironmentVariable("OREVIN_STATE_FILE");
     if (!stateFile.isEmpty())

@@ -81,6 +81,7 @@ TEST(QtServicesLocks, OnlyTheCopyWithTheMusicLockPlays)
     const Environment runtime("XDG_RUNTIME_DIR", runtimeFolder.path().c_str());
     const TempFolder driveC;
     const Environment drive("OREVIN_DRIVE_C", driveC.path().c_str());
+    const Environment silent("SDL_AUDIODRIVER", "dummy");
     const std::string music = writeMusic(driveC);
 
     auto first = copyFor(0x1a00003);

@@ -67,10 +67,10 @@ hosted_at_scale2() {
     read -r window <&"${HOST[0]}"
     start_orevin_on "$DAY" OREVIN_STATE_FILE="$STATE" -- --window-id "$window"
     for _ in $(seq 1 100); do
-        xwininfo -children -id "$window" | grep -q ' 1600x1200+0+0 ' && break
+        [ "$(child_geometry "$window")" = 1600x1200+0+0 ] && break
         sleep 0.1
     done
-    xwininfo -children -id "$window" | grep -q ' 1600x1200+0+0 ' || fail "the window is not filled at 1600 x 1200"
+    [ "$(child_geometry "$window")" = 1600x1200+0+0 ] || fail "the window is not filled at 1600 x 1200"
     dump_state
     expect_field window 2 "0,0,800,600"
     kill -TERM "$ORE_PID"

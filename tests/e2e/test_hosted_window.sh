@@ -16,12 +16,6 @@ host() {
     read -r HOST_ANSWER <&"${HOST[0]}" || fail "the window maker did not answer '$*'"
 }
 
-# child_geometry ID: WxH+X+Y of the one window inside window ID.
-child_geometry() {
-    xwininfo -children -id "$1" 2>/dev/null |
-        awk '/^ +0x[0-9a-f]+ / { for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+[+-]/) { print $i; exit } }'
-}
-
 # wait_child ID WxH: the program's window inside ID has that size, at its corner.
 wait_child() {
     for _ in $(seq 1 100); do

@@ -91,8 +91,7 @@ expect_in_saver_window() {
     [ -n "$saver" ] || fail "XScreenSaver gave the program no window"
     local want="${SCREEN_SIZE}+0+0"
     for _ in $(seq 1 100); do
-        child="$(xwininfo -children -id "$saver" 2>/dev/null |
-            awk '/^ +0x[0-9a-f]+ / { for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+[+-]/) { print $i; exit } }')"
+        child="$(child_geometry "$saver")"
         [ "$child" = "$want" ] && break
         sleep 0.1
     done

@@ -66,6 +66,12 @@ void Form_Unload(Form& form)
     form.end();
 }
 
+void Form_Resize(Form& form)
+{
+    if (!form.ended())
+        followScreenSize(form);
+}
+
 void Form_Click(Form& form)
 {
     if (form.ended())

@@ -12,6 +12,8 @@ class Label;
 
 void Form_Load(Form& form);
 void Form_Unload(Form& form);
+// The screen the form covers has changed size.
+void Form_Resize(Form& form);
 void Form_Click(Form& form);
 // Only keys that produce a character arrive here.
 void Form_KeyPress(Form& form, int character);

@@ -60,6 +60,13 @@ void centreAcross(Control& control, double W)
     control.setLeft(centredLeft(W, control.width()));
 }
 
+// On a wider screen the icon moves down level with the top row of month titles.
+void lowerIconOnWideScreen(Form& form, const ScreenSize& screen)
+{
+    if (screen.width > designCanvasWidth)
+        form.image(Image4).setTop(form.label(Label21).top());
+}
+
 // The placement rules, in their order, on the shifted positions.
 void applyPlacementRules(Form& form, const ScreenSize& screen)
 {
@@ -77,9 +84,7 @@ void applyPlacementRules(Form& form, const ScreenSize& screen)
     form.label(Label114).setTop(form.label(Label79).top()); // the date line on September's Friday row
     form.label(Label113).setTop(form.label(Label112).top() + 650);
     feastLine.bringToFront();
-    // On a wider screen the icon moves down level with the top row of month titles.
-    if (W > designCanvasWidth)
-        form.image(Image4).setTop(form.label(Label21).top());
+    lowerIconOnWideScreen(form, screen);
 }
 
 } // namespace
@@ -103,7 +108,7 @@ void paintBackgroundAndPlaceLabels(Form& form)
 {
     const ScreenSize screen = form.ports().screen.screenSize();
     FormWindow& window = form.window();
-    // Painted once, here, stretched to the form without keeping the picture's proportions.
+    // Painted once for the screen, stretched to the form without keeping the picture's proportions.
     window.paintBackground(form.PctFon().picture(), window.rect().width, window.rect().height);
 
     const double dx = (screen.width - designCanvasWidth) / 2;
@@ -112,6 +117,27 @@ void paintBackgroundAndPlaceLabels(Form& form)
     applyPlacementRules(form, screen);
 
     window.setRect({0, 0, screen.width, screen.height});
+}
+
+void followScreenSize(Form& form)
+{
+    const ScreenSize screen = form.ports().screen.screenSize();
+    FormWindow& window = form.window();
+    // The form covers the size it was laid out for.
+    const Rect old = window.rect();
+    if (old.width == screen.width && old.height == screen.height)
+        return;
+    placeImages(form, screen);
+    window.setRect({0, 0, screen.width, screen.height});
+    window.paintBackground(form.PctFon().picture(), screen.width, screen.height);
+    // The label walk and the placement rules put every label at half the
+    // screen's excess over the canvas from its design place, or centred, or
+    // level with such a label: moving all of them by half the change puts them
+    // where those steps would on the new screen. What the handlers did since
+    // (the feast line re-centred across, taller by a feast's font but not
+    // re-centred down) is moved along, as it would have happened there.
+    shiftLabels(form, (screen.width - old.width) / 2, (screen.height - old.height) / 2);
+    lowerIconOnWideScreen(form, screen);
 }
 
 } // namespace orevin

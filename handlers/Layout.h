@@ -17,4 +17,11 @@ void sizeFormToScreen(Form& form);
 // Load steps 8 to 10: the background painted, the label walk, the form at (0, 0).
 void paintBackgroundAndPlaceLabels(Form& form);
 
+// The screen is no longer the size the form was laid out for (a host window
+// resized): the form, the background, the images and the labels are laid out
+// for the new size as a start at that size would have them, with everything
+// that has happened since the load (a caption, a colour, a re-centred feast
+// line) kept. Nothing happens while the size is the same.
+void followScreenSize(Form& form);
+
 } // namespace orevin

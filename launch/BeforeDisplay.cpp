@@ -2,6 +2,7 @@
 
 #include "launch/CommandLine.h"
 #include "launch/DisplayCheck.h"
+#include "launch/DrawingTarget.h"
 #include "launch/UsageText.h"
 #include "launch/XScreenSaverRegistration.h"
 
@@ -55,6 +56,10 @@ std::optional<int> handleBeforeDisplay(int argc, const char* const argv[], std::
         return exitUsage;
     case Action::ShowCalendar:
         break;
+    }
+    if (const DrawingTarget target = drawingTarget(line, std::getenv("XSCREENSAVER_WINDOW")); !target.problem.empty()) {
+        err << "orevin: " << target.problem << '\n';
+        return exitUsage;
     }
     if (opensX11Display(line, std::getenv("QT_QPA_PLATFORM"))) {
         if (const std::optional<std::string> problem = x11DisplayProblem(line, std::getenv("DISPLAY"))) {

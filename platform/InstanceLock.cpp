@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -38,9 +39,9 @@ bool preparePrivateFolder(const fs::path& folder)
 }
 
 // An open descriptor of this user's lock file, or -1 when the folder cannot hold one.
-int openLockFile(const fs::path& folder)
+int openLockFile(const fs::path& folder, std::string_view name)
 {
-    const fs::path file = folder / instanceLockName;
+    const fs::path file = folder / name;
     int descriptor;
     do {
         // O_NOFOLLOW: a link planted at the path fails the open instead of
@@ -58,6 +59,21 @@ int openLockFile(const fs::path& folder)
         return -1;
     }
     return descriptor;
+}
+
+// Never blocks in flock itself, so a signal or the end of the wait is never held up.
+bool lockWithin(int descriptor, std::chrono::milliseconds wait)
+{
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 }
 
 } // namespace
@@ -81,20 +97,17 @@ std::vector<LockFolder> processLockFolders()
     return instanceLockFolders(std::getenv("XDG_RUNTIME_DIR"), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 
-LockResult InstanceLock::take(const std::vector<LockFolder>& folders)
+LockResult InstanceLock::take(const std::vector<LockFolder>& folders, std::string_view name,
+                              std::chrono::milliseconds wait)
 {
     release();
     for (const LockFolder& folder : folders) {
         if (folder.createPrivate && !preparePrivateFolder(folder.path))
             continue;
-        const int descriptor = openLockFile(folder.path);
+        const int descriptor = openLockFile(folder.path, name);
         if (descriptor < 0)
             continue;
-        int locked;
-        do {
-            locked = ::flock(descriptor, LOCK_EX | LOCK_NB);
-        } while (locked != 0 && errno == EINTR);
-        if (locked == 0) {
+        if (lockWithin(descriptor, wait)) {
             descriptor_ = descriptor;
             return LockResult::Taken;
         }

@@ -10,7 +10,9 @@
 // there) is passed over for the next; when no folder serves, the program runs
 // without the lock rather than refuse to start for the sake of its surroundings.
 
+#include <chrono>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 namespace orevin {
@@ -28,7 +30,9 @@ std::vector<LockFolder> instanceLockFolders(const char* runtimeDir, const char* 
 // The folders of the running process's environment.
 std::vector<LockFolder> processLockFolders();
 
-inline constexpr const char* instanceLockName = "orevin.lock";
+inline constexpr std::string_view instanceLockName = "orevin.lock";
+// The same kind of lock serves what only one copy per user may do: sound the music.
+inline constexpr std::string_view musicLockName = "orevin-music.lock";
 
 enum class LockResult {
     Taken,          // this copy holds the lock
@@ -43,8 +47,10 @@ public:
     InstanceLock& operator=(const InstanceLock&) = delete;
     ~InstanceLock() { release(); }
 
-    // Tries the folders in order; the first that answers decides.
-    LockResult take(const std::vector<LockFolder>& folders);
+    // Tries the folders in order; the first that answers decides. A lock held
+    // by another is asked for again until `wait` has passed.
+    LockResult take(const std::vector<LockFolder>& folders, std::string_view name = instanceLockName,
+                    std::chrono::milliseconds wait = {});
     void release();
     bool held() const { return descriptor_ >= 0; }
 

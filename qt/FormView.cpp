@@ -2,9 +2,9 @@
 
 #include "handlers/FormEvents.h"
 #include "qt/ControlWidgets.h"
-#include "qt/InputCodes.h"
 #include "qt/QtFonts.h"
 #include "qt/QtServices.h"
+#include "qt/WindowInput.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -123,7 +123,24 @@ void FormView::start()
     coversScreen ? showFullScreen() : show();
     activateWindow();
     raise();
-    createTimers();
+    startTimers();
+}
+
+void FormView::startTimers()
+{
+    if (timers_.empty())
+        createTimers();
+}
+
+void FormView::setScreenOrigin(QPoint origin)
+{
+    origin_ = origin;
+    windowChanged(Change::Geometry);
+}
+
+void FormView::keepRunningOnInput()
+{
+    endsOnInput_ = false;
 }
 
 QWidget* FormView::widgetFor(const Control& control) const
@@ -153,7 +170,7 @@ void FormView::windowChanged(Change change)
 {
     const FormWindow& window = form_.window();
     if (change == Change::Geometry) {
-        setGeometry(pixelRect(window.rect()));
+        setGeometry(pixelRect(window.rect()).translated(origin_));
     } else if (change == Change::Colour && window.background()) {
         // Scaled once, here; every repaint after this only copies pixels.
         const auto* picture = dynamic_cast<const QtPicture*>(window.background().get());
@@ -184,24 +201,18 @@ void FormView::paintEvent(QPaintEvent* event)
 
 void FormView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (endsOnInput_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         Form_Click(form_);
 }
 
 void FormView::keyPressEvent(QKeyEvent* event)
 {
-    Form_KeyDown(form_, keyCode(event), shiftState(event->modifiers()));
-    // Only a key that produces a character is a key press; arrows, Shift and
-    // the function keys carry no text.
-    if (!event->text().isEmpty())
-        Form_KeyPress(form_, event->text().at(0).unicode());
+    deliverKeyDown(form_, event, endsOnInput_);
 }
 
 void FormView::keyReleaseEvent(QKeyEvent* event)
 {
-    // A held key repeats its press, never its release.
-    if (!event->isAutoRepeat())
-        Form_KeyUp(form_, keyCode(event), shiftState(event->modifiers()));
+    deliverKeyUp(form_, event);
 }
 
 void FormView::closeEvent(QCloseEvent* event)

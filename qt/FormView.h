@@ -28,6 +28,15 @@ public:
 
     // After the load: the window and the timers start.
     void start();
+    // The timers alone, when another widget shows the view.
+    void startTimers();
+
+    // With several monitors the window goes on the primary one, wherever that
+    // lies on the desktop; the form's coordinates stay the screen's own.
+    void setScreenOrigin(QPoint origin);
+    // In another program's window only that program ends this one: clicks and
+    // character keys that reach the window leave it running.
+    void keepRunningOnInput();
 
     QWidget* widgetFor(const Control& control) const;
 
@@ -58,6 +67,8 @@ private:
     std::map<const Control*, QWidget*> widgets_;
     std::vector<std::unique_ptr<QTimer>> timers_;
     QPixmap background_;
+    QPoint origin_;
+    bool endsOnInput_ = true;
 };
 
 } // namespace orevin

@@ -70,6 +70,7 @@ QSize QtPicture::size() const
 }
 
 QtServices::QtServices() = default;
+QtServices::~QtServices() = default;
 
 TextSize QtServices::measure(const std::string& text, const Font& font, std::optional<double> wrapWidth) const
 {
@@ -108,6 +109,13 @@ float QtServices::nextRandom()
 
 std::int32_t QtServices::mciExecute(const std::string& command)
 {
+    // Only the copy that holds the user's music lock sounds (several copies
+    // run under XScreenSaver, one per monitor). For the others the device is
+    // taken, and their play fails as it does where the audio device is in
+    // use: the music file is known, the reply is 0, and their stop fails too.
+    const std::optional<MciCommand> parsed = parseMciCommand(command);
+    if (parsed && parsed->verb == MciVerb::Play && !holdsMusicLock())
+        return 0;
     return orevin::mciExecute(command, pathRoots());
 }
 
@@ -136,7 +144,20 @@ std::shared_ptr<const Picture> QtServices::builtinPicture(const std::string& nam
 
 bool QtServices::anotherInstanceRunning()
 {
-    return instanceLock_.take(processLockFolders()) == LockResult::HeldByAnother;
+    // XScreenSaver starts the next copy in a window right after it has told
+    // the last one there to end: that one is given the moment it needs.
+    if (!hostWindow_)
+        return instanceLock_.take(processLockFolders()) == LockResult::HeldByAnother;
+    const std::string name = QStringLiteral("orevin-window-0x%1.lock").arg(*hostWindow_, 0, 16).toStdString();
+    return instanceLock_.take(processLockFolders(), name, std::chrono::seconds(2)) == LockResult::HeldByAnother;
+}
+
+bool QtServices::holdsMusicLock()
+{
+    if (musicLock_.held())
+        return true;
+    // Without a folder that holds a lock there is nowhere to agree on it: every copy plays.
+    return musicLock_.take(processLockFolders(), musicLockName) != LockResult::HeldByAnother;
 }
 
 std::string QtServices::commandLine()
@@ -165,16 +186,27 @@ void QtServices::endProgram()
 
 ScreenSize QtServices::screenSize()
 {
+    // With several monitors the calendar is on the primary one.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
+    const QSize size = screenSize_ ? *screenSize_ : screen ? screen->geometry().size() : QSize(1024, 768);
     return {size.width() * twipsPerPixel, size.height() * twipsPerPixel};
+}
+
+void QtServices::drawInHostWindow(std::uint32_t window)
+{
+    hostWindow_ = window;
+}
+
+void QtServices::setScreenSize(QSize logicalPixels)
+{
+    screenSize_ = logicalPixels;
 }
 
 long QtServices::SetWindowPos(WindowHandle hWnd, long hWndInsertAfter, int, int, int, int, unsigned flags)
 {
     auto* window = reinterpret_cast<QWidget*>(hWnd);
     const unsigned keepPlace = SWP_NOSIZE | SWP_NOMOVE;
-    if (!window || hWndInsertAfter != HWND_TOPMOST || (flags & keepPlace) != keepPlace)
+    if (!window || hostWindow_ || hWndInsertAfter != HWND_TOPMOST || (flags & keepPlace) != keepPlace)
         return 0;
     // Only the stacking changes: the window is neither moved, resized nor
     // activated here (it is activated when it is first shown, as any window).

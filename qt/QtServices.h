@@ -7,9 +7,11 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace orevin {
@@ -38,6 +40,7 @@ private:
 class QtServices : public SystemPorts {
 public:
     QtServices();
+    ~QtServices() override;
 
     TextSize measure(const std::string& text, const Font& font, std::optional<double> wrapWidth) const override;
     Date today() override;
@@ -57,9 +60,22 @@ public:
     long SetWindowPos(WindowHandle hWnd, long hWndInsertAfter, int x, int y, int cx, int cy,
                       unsigned flags) override;
 
+    // Drawing into another program's window (XScreenSaver's): one copy runs
+    // per such window, not per user, and the window is the screen, at the
+    // size setScreenSize gives, in logical pixels. It is inside its host, so
+    // never above all other windows.
+    void drawInHostWindow(std::uint32_t window);
+    void setScreenSize(QSize logicalPixels);
+
 private:
+    bool holdsMusicLock();
+
     std::mt19937 random_;
     InstanceLock instanceLock_;
+    std::optional<std::uint32_t> hostWindow_;
+    std::optional<QSize> screenSize_;
+    // Taken at the first play: a run without music takes no lock.
+    InstanceLock musicLock_;
 };
 
 // Twips in a logical pixel; Qt's device pixel ratio keeps a HiDPI screen sharp.

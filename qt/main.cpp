@@ -1,6 +1,7 @@
 // Оревин: a full-screen wall calendar of the current year.
 
 #include "launch/BeforeDisplay.h"
+#include "launch/DrawingTarget.h"
 #include "handlers/FormEvents.h"
 #include "handlers/Startup.h"
 #include "form/Form.h"
@@ -8,6 +9,7 @@
 #include "qt/FormView.h"
 #include "qt/QtServices.h"
 #include "qt/Signals.h"
+#include "qt/Stage.h"
 #include "qt/StateDump.h"
 
 #include <QApplication>
@@ -32,9 +34,19 @@ int main(int argc, char* argv[])
     orevin::QtServices services;
     orevin::Form form(services);
     orevin::FormView view(form);
+    // The whole screen, or the window XScreenSaver (or --window-id) names.
+    orevin::Stage stage(form, view, services);
+    const orevin::launch::DrawingTarget target = orevin::launch::drawingTargetOf(argc, argv);
+    if (const auto problem = stage.prepare(target.hostWindow, target.byXScreenSaver)) {
+        std::cerr << *problem << '\n';
+        return 2;
+    }
     // Also while a message box of the start waits for its OK.
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
-        orevin::onSignal(&view, signal, [&form] { orevin::Form_Unload(form); });
+        orevin::onSignal(&view, signal, [&form, &stage, signal] {
+            orevin::Form_Unload(form);
+            stage.endedBySignal(signal);
+        });
 
     // A screensaver may be started for its settings or a preview pane: both end here.
     orevin::CheckCommandLine(form);
@@ -52,6 +64,6 @@ int main(int argc, char* argv[])
     const QString stateFile = qEnvironmentVariable("OREVIN_STATE_FILE");
     if (!stateFile.isEmpty())
         orevin::onSignal(&view, SIGUSR1, [&view, stateFile] { orevin::writeStateDump(view, stateFile); });
-    view.start();
+    stage.show();
     return QApplication::exec();
 }

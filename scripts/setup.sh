@@ -13,6 +13,7 @@ PACKAGES=(
     libxcb1-dev dpkg-dev file lintian desktop-file-utils libxml2-utils man-db xscreensaver
     libxcb-damage0-dev
     clang libclang-rt-14-dev libfuzzer-14-dev
+    xserver-xephyr x11-xserver-utils
 )
 
 install_missing_packages() {

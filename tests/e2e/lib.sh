@@ -5,7 +5,8 @@
 #     e2e_main my_steps            # runs the function my_steps under Xvfb
 #
 # Inside the steps: start_orevin [env NAME=VALUE ...] [-- args], wait_window,
-# press KEY, screenshot FILE, wait_exit (sets EXIT_CODE), expect_running, fail.
+# press KEY, screenshot FILE, wait_exit (sets EXIT_CODE), expect_running, fail,
+# child_geometry WINDOW.
 # OREVIN_INSTALL_DIR and OREVIN_BUILD_DIR come from ctest.
 
 set -euo pipefail
@@ -74,6 +75,13 @@ wait_window() {
         sleep 0.1
     done
     fail "no window '$name'"
+}
+
+# child_geometry ID: WxH+X+Y of the (first) window inside window ID, where
+# the program draws when it is given another program's window.
+child_geometry() {
+    xwininfo -children -id "$1" 2>/dev/null |
+        awk '/^ +0x[0-9a-f]+ / { for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+[+-]/) { print $i; exit } }'
 }
 
 press() {

@@ -60,9 +60,11 @@ check_descriptions() {
     local warnings
     warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$P/share/man/man1/orevin.1" 2>&1 >"$WORK/man.txt")"
     [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
+    # Justified lines are padded with spaces: one space between words is what counts.
+    tr -s ' ' <"$WORK/man.txt" >"$WORK/man-words.txt"
     for text in "xautolock -time 5 -locker orevin" "xss-lock -- orevin" "xset s 300" "--register-xscreensaver" \
         "Wayland sessions of GNOME and KDE"; do
-        grep -qF -- "$text" "$WORK/man.txt" || fail "the manual page does not say '$text'"
+        grep -qF -- "$text" "$WORK/man-words.txt" || fail "the manual page does not say '$text'"
     done
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The file that `orevin --register-xscreensaver` writes for a new user is one
 # the real XScreenSaver daemon reads: asked to blank the screen, it starts the
-# installed program, and ends it when asked to unblank. XScreenSaver starts no
+# installed program, which draws the calendar inside the saver's window; asked
+# to unblank, it ends it, and logs no crash. XScreenSaver starts no
 # screensavers for root, so the test makes an account of its own (as root,
 # which CI is) and removes it again; elsewhere it is skipped.
 source "$(dirname "$0")/lib.sh"
@@ -65,6 +66,7 @@ steps() {
         sleep 0.1
     done
     [ -n "$pid" ] || fail "the installed program is not running"
+    expect_in_saver_window "$pid"
 
     as_account xscreensaver-command -deactivate >/dev/null || fail "xscreensaver-command -deactivate failed"
     for _ in $(seq 1 100); do
@@ -72,7 +74,36 @@ steps() {
         sleep 0.1
     done
     kill -0 "$pid" 2>/dev/null && fail "the program still runs after -deactivate"
+    # XScreenSaver's word for the end it asked for; any exit of the program's
+    # own it calls a crash.
+    wait_for_log "child pid $pid (orevin) exited normally with SIGTERM" 5
+    if grep -E "child pid $pid .*(abnormally|unexpectedly)" "$WORK/xscreensaver.log" >&2; then
+        fail "XScreenSaver took the end for a crash"
+    fi
     return 0
+}
+
+# expect_in_saver_window PID: the program draws the calendar, screen-sized,
+# inside the window XScreenSaver gave it, with no window of its own.
+expect_in_saver_window() {
+    local saver child="" shot="$WORK/saver.png"
+    saver="$(tr '\0' '\n' <"/proc/$1/environ" | sed -n 's/^XSCREENSAVER_WINDOW=//p')"
+    [ -n "$saver" ] || fail "XScreenSaver gave the program no window"
+    local want="${SCREEN_SIZE}+0+0"
+    for _ in $(seq 1 100); do
+        child="$(child_geometry "$saver")"
+        [ "$child" = "$want" ] && break
+        sleep 0.1
+    done
+    [ "$child" = "$want" ] || fail "the saver's window $saver holds '$child', not the calendar at $want"
+    xdotool search --onlyvisible --name '^Form1' >/dev/null 2>&1 && fail "a window of its own is shown"
+    # Seen on the screen once XScreenSaver has faded in: today's yellow mark.
+    for _ in $(seq 1 20); do
+        screenshot "$shot"
+        [ "$(count_colour "$shot" 255 255 0)" -gt 10 ] && return 0
+        sleep 0.5
+    done
+    fail "the calendar is not seen in the saver's window"
 }
 
 e2e_main steps

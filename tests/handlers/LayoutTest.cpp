@@ -1,6 +1,8 @@
+#include "handlers/FormEvents.h"
 #include "handlers/Layout.h"
 #include "form/Form.h"
 #include "support/FakeServices.h"
+#include "support/InstalledForm.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -224,4 +226,88 @@ TEST(Layout, BackgroundFileIsLookedForInTheCurrentDirectoryOnly)
     const auto* painted = dynamic_cast<const FakePicture*>(form.window().background().get());
     ASSERT_NE(painted, nullptr);
     EXPECT_EQ(painted->source, ":/pictures/pctfon.jpg");
+}
+
+namespace {
+
+// A start on Christmas at one screen size, with the feast line re-centred by
+// its first tick, the ship dropped elsewhere and the music hidden.
+struct RunAt : orevin::testing::InstalledForm {
+    explicit RunAt(const ScreenCase& screen)
+    {
+        services.date = {2026, 1, 7};
+        services.screen = {screen.width, screen.height};
+        Form_Load(form);
+        Timer_Timer(form, Timer14);
+    }
+};
+
+void expectSameRect(const Control& actual, const Control& expected, const std::string& key)
+{
+    EXPECT_DOUBLE_EQ(actual.left(), expected.left()) << key << " Left";
+    EXPECT_DOUBLE_EQ(actual.top(), expected.top()) << key << " Top";
+    EXPECT_DOUBLE_EQ(actual.width(), expected.width()) << key << " Width";
+    EXPECT_DOUBLE_EQ(actual.height(), expected.height()) << key << " Height";
+}
+
+} // namespace
+
+TEST(Layout, AResizedScreenIsLaidOutAsAStartAtThatSizeWould)
+{
+    struct Case {
+        const char* name;
+        ScreenCase from, to;
+    };
+    const Case cases[] = {
+        {"the canvas to a wider screen: the icon moves to the titles' row",
+         {"1024 x 768", 15360, 11520}, {"1280 x 1024", 19200, 15360}},
+        {"a wide screen to a smaller one than the canvas: the icon back at H / 10",
+         {"1280 x 1024", 19200, 15360}, {"800 x 600", 12000, 9000}},
+        {"smaller to much larger", {"800 x 600", 12000, 9000}, {"1920 x 1080", 28800, 16200}},
+        {"an odd width: half twips", {"1024 x 768", 15360, 11520}, {"1153 x 768", 17295, 11520}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunAt resized(c.from);
+        const Rect shipWas = resized.form.image(Image2).rect();
+        Form_DragDrop(resized.form, resized.form.image(Image2), 3000, 3000);
+        ASSERT_NE(resized.form.image(Image2).rect(), shipWas) << "the drop moved nothing";
+        Image_DblClick(resized.form, Image1);
+        int paints = 0;
+        resized.form.window().onChange([&paints](Change change) { paints += change == Change::Colour; });
+
+        resized.services.screen = {c.to.width, c.to.height};
+        followScreenSize(resized.form);
+        RunAt started(c.to);
+
+        const std::vector<Label*> labels = resized.form.allLabels();
+        const std::vector<Label*> expected = started.form.allLabels();
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            expectSameRect(*labels[i], *expected[i], keyOf(*labels[i]));
+        for (ImageId id : {Image1, Image2, Image3, Image4})
+            expectSameRect(resized.form.image(id), started.form.image(id), resized.form.image(id).name());
+        EXPECT_FALSE(resized.form.image(Image1).visible()) << "a hidden image stays hidden";
+        EXPECT_EQ(resized.form.window().rect(), started.form.window().rect());
+        EXPECT_DOUBLE_EQ(resized.form.window().backgroundWidth(), c.to.width);
+        EXPECT_DOUBLE_EQ(resized.form.window().backgroundHeight(), c.to.height);
+        EXPECT_EQ(paints, 1) << "the background painted once for the new size";
+        EXPECT_EQ(resized.form.label(Label115).caption(), "Рождество Христово");
+    }
+}
+
+TEST(Layout, TheSameScreenSizeChangesNothing)
+{
+    RunAt run({"1280 x 1024", 19200, 15360});
+    std::vector<Rect> before;
+    for (Label* label : run.form.allLabels())
+        before.push_back(label->rect());
+    int changes = 0;
+    run.form.window().onChange([&changes](Change) { ++changes; });
+
+    followScreenSize(run.form);
+
+    const std::vector<Label*> after = run.form.allLabels();
+    for (std::size_t i = 0; i < after.size(); ++i)
+        EXPECT_EQ(after[i]->rect(), before[i]) << keyOf(*after[i]);
+    EXPECT_EQ(changes, 0);
 }

@@ -1,4 +1,5 @@
 #include "launch/BeforeDisplay.h"
+#include "support/Environment.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -11,26 +12,9 @@
 #include <vector>
 
 using namespace orevin::launch;
+using orevin::testing::Environment;
 
 namespace {
-
-// Sets (or with nullptr unsets) an environment variable for one scope.
-class Environment {
-public:
-    Environment(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        value ? ::setenv(name, value, 1) : ::unsetenv(name);
-    }
-    ~Environment() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
-    Environment(const Environment&) = delete;
-    Environment& operator=(const Environment&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 struct Outcome {
     std::optional<int> exitCode;
@@ -71,7 +55,10 @@ TEST(BeforeDisplay, OptionsThatNeedNoDisplayEndHere)
         {"version", {"--version"}, 0, "orevin (Оревин) ", ""},
         {"a wrong window id", {"--window-id", "zz"}, 2, "",
          "orevin: неверный номер окна X11: «zz» (справка: orevin --help)\n"},
+        {"XScreenSaver's window is no window", {"--root"}, 2, "",
+         "orevin: XSCREENSAVER_WINDOW=«screen» не номер окна X11\n"},
     };
+    const Environment xscreensaverWindow("XSCREENSAVER_WINDOW", "screen");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Outcome result = run(c.arguments);

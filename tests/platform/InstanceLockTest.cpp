@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <thread>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,6 +68,29 @@ TEST(InstanceLock, OneHolderAtATimeAndAPrivateFile)
 
     first.release();
     EXPECT_EQ(second.take(folders), LockResult::Taken);
+}
+
+// Locks of other names (the music's, one copy per host window) hold apart
+// from each other; a wait for a held lock ends when its holder lets go.
+TEST(InstanceLock, NamesHoldApartAndAWaitEndsWithTheHolder)
+{
+    TempFolder temp;
+    const std::vector<LockFolder> folders{{temp.path(), false}};
+    InstanceLock program;
+    InstanceLock music;
+    ASSERT_EQ(program.take(folders), LockResult::Taken);
+    ASSERT_EQ(music.take(folders, musicLockName), LockResult::Taken);
+    EXPECT_EQ(modeOf(temp.path() / musicLockName), 0600u);
+
+    InstanceLock secondMusic;
+    EXPECT_EQ(secondMusic.take(folders, musicLockName), LockResult::HeldByAnother);
+
+    std::thread letGo([&music] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        music.release();
+    });
+    EXPECT_EQ(secondMusic.take(folders, musicLockName, std::chrono::seconds(5)), LockResult::Taken);
+    letGo.join();
 }
 
 // The lock goes with its process, however that ends.

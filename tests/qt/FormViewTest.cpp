@@ -2,6 +2,7 @@
 #include "form/Form.h"
 #include "qt/ControlWidgets.h"
 #include "qt/FormView.h"
+#include "namedays/Prayer.h"
 #include "support/LoadedView.h"
 
 #include <QAccessible>
@@ -89,35 +90,63 @@ TEST(FormView, WaysOutAndKeysThatAreNot)
         const char* name;
         void (*act)(FormView& view, Form& form);
         bool ends;
+        // Drawn into another program's window, only the host ends it.
+        bool endsInHostWindow;
     };
     const Case cases[] = {
-        {"letter", [](FormView& view, Form&) { QTest::keyClick(&view, Qt::Key_X); }, true},
-        {"Escape", [](FormView& view, Form&) { QTest::keyClick(&view, Qt::Key_Escape); }, true},
-        {"Enter", [](FormView& view, Form&) { QTest::keyClick(&view, Qt::Key_Return); }, true},
-        {"arrow", [](FormView& view, Form&) { QTest::keyClick(&view, Qt::Key_Left); }, false},
-        {"Shift", [](FormView& view, Form&) { QTest::keyClick(&view, Qt::Key_Shift); }, false},
-        {"function key", [](FormView& view, Form&) { QTest::keyClick(&view, Qt::Key_F5); }, false},
-        {"F10", [](FormView& view, Form&) { QTest::keyClick(&view, Qt::Key_F10); }, false},
+        {"letter", [](FormView& view, Form&) { QTest::keyClick(&view, Qt::Key_X); }, true, false},
+        {"Escape", [](FormView& view, Form&) { QTest::keyClick(&view, Qt::Key_Escape); }, true, false},
+        {"Enter", [](FormView& view, Form&) { QTest::keyClick(&view, Qt::Key_Return); }, true, false},
+        {"arrow", [](FormView& view, Form&) { QTest::keyClick(&view, Qt::Key_Left); }, false, false},
+        {"Shift", [](FormView& view, Form&) { QTest::keyClick(&view, Qt::Key_Shift); }, false, false},
+        {"function key", [](FormView& view, Form&) { QTest::keyClick(&view, Qt::Key_F5); }, false, false},
+        {"F10", [](FormView& view, Form&) { QTest::keyClick(&view, Qt::Key_F10); }, false, false},
         {"background click", [](FormView& view, Form&) { QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(5, 700)); },
-         true},
+         true, false},
         {"right click on the background",
-         [](FormView& view, Form&) { QTest::mouseClick(&view, Qt::RightButton, {}, QPoint(5, 700)); }, false},
+         [](FormView& view, Form&) { QTest::mouseClick(&view, Qt::RightButton, {}, QPoint(5, 700)); }, false, false},
         {"click on a day cell",
          [](FormView& view, Form& form) {
              QTest::mouseClick(view.widgetFor(form.cell(Label10, 10)), Qt::LeftButton);
          },
-         false},
+         false, false},
         {"click on the clock",
          [](FormView& view, Form& form) { QTest::mouseClick(view.widgetFor(form.label(Label12)), Qt::LeftButton); },
-         false},
-        {"window closed", [](FormView& view, Form&) { view.close(); }, true},
+         false, false},
+        {"window closed", [](FormView& view, Form&) { view.close(); }, true, true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Fixture f;
-        f.view.show();
-        c.act(f.view, f.form);
-        EXPECT_EQ(f.form.ended(), c.ends);
-        EXPECT_EQ(f.services.endCalls, c.ends ? 1 : 0);
+    for (bool hosted : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (hosted ? ", in another program's window" : ", full screen"));
+            Fixture f;
+            if (hosted)
+                f.view.keepRunningOnInput();
+            f.view.show();
+            c.act(f.view, f.form);
+            const bool ends = hosted ? c.endsInHostWindow : c.ends;
+            EXPECT_EQ(f.form.ended(), ends);
+            EXPECT_EQ(f.services.endCalls, ends ? 1 : 0);
+        }
     }
+}
+
+TEST(FormView, F10ShowsThePrayerInAnotherProgramsWindowToo)
+{
+    Fixture f;
+    f.view.keepRunningOnInput();
+    f.view.show();
+    QTest::keyPress(&f.view, Qt::Key_F10);
+    EXPECT_EQ(f.form.label(Label113).caption(), patronPrayer);
+    QTest::keyRelease(&f.view, Qt::Key_F10);
+    EXPECT_NE(f.form.label(Label113).caption(), patronPrayer);
+}
+
+TEST(FormView, OnAMonitorAwayFromTheCornerTheFormKeepsItsOwnPlaces)
+{
+    Fixture f;
+    f.view.setScreenOrigin(QPoint(1920, 0));
+    EXPECT_EQ(f.view.geometry(), QRect(1920, 0, 1024, 768));
+    EXPECT_EQ(f.form.window().rect(), (Rect{0, 0, 15360, 11520}));
+    f.form.window().setWidth(12000);
+    EXPECT_EQ(f.view.geometry(), QRect(1920, 0, 800, 768));
 }

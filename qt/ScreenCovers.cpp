@@ -1,0 +1,94 @@
+#include "qt/ScreenCovers.h"
+
+#include "form/Form.h"
+#include "handlers/FormEvents.h"
+#include "qt/QtServices.h"
+#include "qt/WindowInput.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace orevin {
+
+ScreenCover::ScreenCover(Form& form, QScreen* screen)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), form_(form)
+{
+    setWindowTitle(QStringLiteral("Оревин"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setGeometry(screen->geometry());
+}
+
+void ScreenCover::resizeEvent(QResizeEvent*)
+{
+    // Scaled once per size, here; every repaint only copies pixels.
+    picture_ = {};
+    const auto* background = dynamic_cast<const QtPicture*>(form_.window().background().get());
+    if (!background || background->image().isNull())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    picture_ = QPixmap::fromImage(
+        background->image().scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    picture_.setDevicePixelRatio(ratio);
+}
+
+void ScreenCover::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    if (picture_.isNull()) {
+        painter.fillRect(event->rect(), Qt::black);
+        return;
+    }
+    const qreal ratio = picture_.devicePixelRatio();
+    painter.drawPixmap(event->rect(), picture_,
+                       QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio));
+}
+
+void ScreenCover::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Form_Click(form_);
+}
+
+void ScreenCover::keyPressEvent(QKeyEvent* event)
+{
+    deliverKeyDown(form_, event, true);
+}
+
+void ScreenCover::keyReleaseEvent(QKeyEvent* event)
+{
+    deliverKeyUp(form_, event);
+}
+
+void ScreenCover::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Form_Unload(form_);
+}
+
+ScreenCovers::ScreenCovers(Form& form) : form_(form) {}
+
+ScreenCovers::~ScreenCovers() = default;
+
+void ScreenCovers::show()
+{
+    for (QScreen* screen : QGuiApplication::screens())
+        cover(screen);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) { cover(screen); });
+    // Qt would move a cover from a monitor that is gone onto the calendar.
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this](QScreen* screen) { covers_.erase(screen); });
+}
+
+void ScreenCovers::cover(QScreen* screen)
+{
+    if (screen == QGuiApplication::primaryScreen() || covers_.count(screen))
+        return;
+    auto cover = std::make_unique<ScreenCover>(form_, screen);
+    cover->showFullScreen();
+    covers_[screen] = std::move(cover);
+}
+
+} // namespace orevin

@@ -1,0 +1,74 @@
+// Windows for the calendar to be drawn into, as XScreenSaver makes them:
+// plain X11 windows on the default screen. Commands, one a line, on standard
+// input; each is done on the server when its one line of answer is printed:
+//     open W H           a new W x H window at the top-left corner; answers its id
+//     resize ID W H      the window becomes W x H pixels
+//     destroy ID         the window is destroyed
+// It ends at the end of its input.
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+xcb_window_t openWindow(xcb_connection_t* connection, std::uint16_t width, std::uint16_t height)
+{
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_window_t window = xcb_generate_id(connection);
+    const std::uint32_t background[] = {screen->black_pixel};
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, width, height, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL, background);
+    const std::string name = "host window";
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        static_cast<std::uint32_t>(name.size()), name.data());
+    xcb_map_window(connection, window);
+    return window;
+}
+
+} // namespace
+
+int main()
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        std::cerr << "host_window: no display\n";
+        return 1;
+    }
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::istringstream words(line);
+        std::string command;
+        std::string answer = "done";
+        words >> command;
+        if (command == "open") {
+            std::uint16_t width = 0, height = 0;
+            words >> width >> height;
+            char id[16];
+            std::snprintf(id, sizeof id, "0x%x", openWindow(connection, width, height));
+            answer = id;
+        } else if (command == "resize") {
+            std::string id;
+            std::uint32_t size[2] = {};
+            words >> id >> size[0] >> size[1];
+            xcb_configure_window(connection, std::stoul(id, nullptr, 0),
+                                 XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+        } else if (command == "destroy") {
+            std::string id;
+            words >> id;
+            xcb_destroy_window(connection, std::stoul(id, nullptr, 0));
+        } else {
+            answer = "unknown command";
+        }
+        // A round trip: the server has done the command when it answers.
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+        std::cout << answer << std::endl;
+    }
+    xcb_disconnect(connection);
+    return 0;
+}

@@ -29,9 +29,12 @@ assert_new_day() {
     # The date line.
     awk -F'\t' -v want="$END_DATE" '$1 == "Label114" && index($8, want) { found = 1 } END { exit !found }' "$state" ||
         soak_fail "the date line does not show $END_DATE"
-    # The today mark and its tooltip.
-    awk -F'\t' -v want="Сегодня $END_DATE" '$7 == want && $6 == 1 { found = 1 } END { exit !found }' \
-        "$state" || soak_fail "no framed cell with the tooltip 'Сегодня $END_DATE'"
+    # The today mark: one framed day cell, showing the day. Its tooltip is
+    # "Сегодня dd.mm.yyyy" unless a holiday's name replaces it (1 January).
+    local day="${END_DATE%%.*}"
+    awk -F'\t' -v day="$((10#$day))" '$1 ~ /^Label[0-9]+\(/ && $6 == 1 { framed++; if ($8 == day) right++ }
+        END { exit !(framed == 1 && right == 1) }' "$state" ||
+        soak_fail "not one framed day cell showing day $day of $END_DATE"
 }
 
 soak_fail() {

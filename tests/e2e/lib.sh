@@ -64,17 +64,18 @@ start_orevin_on() {
         FAKETIME="@$when" FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_NO_CACHE=1 "$@"
 }
 
-# wait_window [NAME]: waits until a window of that name (default the calendar's)
-# exists; WINDOW holds its id.
+# wait_window [NAME] [SECONDS] [WHAT]: waits until a window of that name
+# (default the calendar's) exists, at most SECONDS (default 15); WINDOW holds
+# its id. WHAT, when given, names the case in a failure.
 wait_window() {
-    local name="${1:-^Form1$}"
-    for _ in $(seq 1 150); do
+    local name="${1:-^Form1$}" seconds="${2:-15}" what="${3:+$3: }"
+    for _ in $(seq 1 $((seconds * 10))); do
         WINDOW="$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1 || true)"
         [ -n "$WINDOW" ] && return 0
-        kill -0 "$ORE_PID" 2>/dev/null || fail "the program ended before its window '$name' showed"
+        kill -0 "$ORE_PID" 2>/dev/null || fail "${what}the program ended before its window '$name' showed"
         sleep 0.1
     done
-    fail "no window '$name'"
+    fail "${what}no window '$name' within $seconds s"
 }
 
 # child_geometry ID: WxH+X+Y of the (first) window inside window ID, where

@@ -76,17 +76,6 @@ manifest() {
         find . -type f -size -100M -print0 | sort -z | xargs -0 sha256sum)
 }
 
-# The window within WINDOW_SECONDS, or a failure naming the row.
-wait_window_in_time() {
-    for _ in $(seq 1 $((WINDOW_SECONDS * 10))); do
-        WINDOW="$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1 || true)"
-        [ -n "$WINDOW" ] && return 0
-        kill -0 "$ORE_PID" 2>/dev/null || fail "$1: the program ended before its window showed"
-        sleep 0.1
-    done
-    fail "$1: no window within $WINDOW_SECONDS s"
-}
-
 # run_calendar NAME SHOT [NAME=VALUE ...]: one run on the faked day, a day
 # without a feast; the screen once the year has filled goes to SHOT.
 run_calendar() {
@@ -94,7 +83,7 @@ run_calendar() {
     shift 2
     STATE="$WORK/state.txt"
     start_orevin_on "$DAY" OREVIN_STATE_FILE="$STATE" "$@"
-    wait_window_in_time "$name"
+    wait_window '^Form1$' "$WINDOW_SECONDS" "$name"
     sleep 1
     screenshot "$shot"
     dump_state

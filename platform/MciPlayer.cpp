@@ -6,12 +6,15 @@
 #include "platform/RegularFile.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 namespace orevin {
 
@@ -64,11 +67,37 @@ Mix_MusicType musicTypeByName(const fs::path& file)
     return MUS_NONE;
 }
 
+// What tells whether the file at a path is still the one read earlier.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+
+    bool operator==(const FileIdentity& other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size
+            && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+FileIdentity identityOf(const struct stat& status)
+{
+    return {status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+}
+
+std::optional<FileIdentity> identityAt(const fs::path& file)
+{
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0)
+        return std::nullopt;
+    return identityOf(status);
+}
+
 // The mixer reads the piece while it plays, through the descriptor already
 // checked to be a regular file, never by its name again.
-SDL_RWops* readerOf(RegularFile file)
+SDL_RWops* readerOf(int descriptor)
 {
-    const int descriptor = file.release();
     FILE* stream = ::fdopen(descriptor, "rb");
     if (!stream) {
         ::close(descriptor);
@@ -116,44 +145,64 @@ public:
     MciPlayer& operator=(const MciPlayer&) = delete;
     ~MciPlayer() { shutdown(); }
 
+    // Loads the piece of a coming play on a worker thread, so that the
+    // device, the synthesiser and its soundfont are ready when the play comes.
+    void prepare(const fs::path& file)
+    {
+        if (audioOpen_ || preparing_.joinable() || prepared_.music)
+            return;
+        try {
+            preparing_ = std::thread([this, file] {
+                try {
+                    prepared_ = load(file);
+                } catch (...) {
+                    prepared_ = {};
+                }
+            });
+        } catch (...) {
+            // No thread: the play loads it itself.
+        }
+    }
+
     bool play(const fs::path& file)
     {
-        // Opened before the device, so a missing file costs no device.
-        std::optional<RegularFile> opened = RegularFile::open(file);
-        const Mix_MusicType type = musicTypeByName(file);
-        if (!opened || (type == MUS_MID && opened->sizeWhenOpened() > largestMidiFile) || !openAudio())
-            return false;
-        // Loaded afresh on every play: the new piece starts from its beginning.
-        SDL_RWops* source = readerOf(std::move(*opened));
-        if (!source)
-            return false;
-        Mix_Music* loaded = Mix_LoadMUSType_RW(source, type, SDL_TRUE);
-        if (!loaded)
+        finishPreparing();
+        Piece piece = takePrepared(file);
+        if (!piece.music)
+            piece = load(file);
+        if (!piece.music)
             return false;
         // Cuts off whatever was sounding.
-        if (Mix_PlayMusic(loaded, 1) != 0) {
-            Mix_FreeMusic(loaded);
+        if (Mix_PlayMusic(piece.music, 1) != 0) {
+            Mix_FreeMusic(piece.music);
             return false;
         }
         if (music_)
             Mix_FreeMusic(music_);
-        music_ = loaded;
-        openedFile_ = file.lexically_normal();
+        music_ = piece.music;
+        openedFile_ = piece.file;
         return true;
     }
 
     bool stop(const fs::path& file)
     {
+        finishPreparing();
         if (openedFile_.empty() || file.lexically_normal() != openedFile_)
             return false;
         Mix_HaltMusic();
         return true;
     }
 
-    bool playing() const { return audioOpen_ && Mix_PlayingMusic() != 0; }
+    bool playing()
+    {
+        finishPreparing();
+        return audioOpen_ && Mix_PlayingMusic() != 0;
+    }
 
     void shutdown()
     {
+        finishPreparing();
+        discardPrepared();
         if (!audioOpen_)
             return;
         Mix_HaltMusic();
@@ -168,7 +217,61 @@ public:
     }
 
 private:
+    struct Piece {
+        Mix_Music* music = nullptr;
+        fs::path file; // lexically normal
+        FileIdentity identity;
+    };
+
     MciPlayer() = default;
+
+    // Everything a play does before the sound starts.
+    Piece load(const fs::path& file)
+    {
+        // Opened before the device, so a missing file costs no device.
+        std::optional<RegularFile> opened = RegularFile::open(file);
+        const Mix_MusicType type = musicTypeByName(file);
+        if (!opened || (type == MUS_MID && opened->sizeWhenOpened() > largestMidiFile) || !openAudio())
+            return {};
+        const int descriptor = opened->release();
+        struct stat status {};
+        if (::fstat(descriptor, &status) != 0) {
+            ::close(descriptor);
+            return {};
+        }
+        SDL_RWops* source = readerOf(descriptor);
+        if (!source)
+            return {};
+        Mix_Music* loaded = Mix_LoadMUSType_RW(source, type, SDL_TRUE);
+        if (!loaded)
+            return {};
+        return {loaded, file.lexically_normal(), identityOf(status)};
+    }
+
+    void finishPreparing()
+    {
+        if (preparing_.joinable())
+            preparing_.join();
+    }
+
+    // The prepared piece when it is of this file and the file has not changed
+    // since; a piece loaded for a play starts from its beginning either way.
+    Piece takePrepared(const fs::path& file)
+    {
+        Piece piece = std::exchange(prepared_, {});
+        if (piece.music && piece.file == file.lexically_normal() && identityAt(file) == piece.identity)
+            return piece;
+        if (piece.music)
+            Mix_FreeMusic(piece.music);
+        return {};
+    }
+
+    void discardPrepared()
+    {
+        if (prepared_.music)
+            Mix_FreeMusic(prepared_.music);
+        prepared_ = {};
+    }
 
     bool openAudio()
     {
@@ -196,6 +299,8 @@ private:
     }
 
     bool audioOpen_ = false;
+    std::thread preparing_;
+    Piece prepared_; // by the worker, read only after joining it
     Mix_Music* music_ = nullptr;
     fs::path openedFile_; // of the last successful play; empty before any
 };
@@ -231,6 +336,17 @@ std::int32_t mciExecute(const std::string& command, const PathRoots& roots)
     } catch (...) {
         // The caller stores the result and goes on; a failure is a result like any other.
         return mciFailure;
+    }
+}
+
+void mciPrepare(const std::string& command, const PathRoots& roots)
+{
+    try {
+        const std::optional<MciCommand> parsed = parseMciCommand(command);
+        if (parsed && parsed->verb == MciVerb::Play)
+            MciPlayer::instance().prepare(resolveWindowsPath(parsed->path, roots));
+    } catch (...) {
+        // Then the play does it all itself.
     }
 }
 

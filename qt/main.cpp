@@ -5,6 +5,7 @@
 #include "handlers/Startup.h"
 #include "form/Form.h"
 #include "qt/FormView.h"
+#include "qt/MusicWarmUp.h"
 #include "qt/QtServices.h"
 #include "qt/Signals.h"
 #include "qt/StateDump.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     // Help, version and the XScreenSaver registration need no display; without one nothing starts.
     if (const std::optional<int> exitCode = orevin::launch::handleBeforeDisplay(argc, argv, std::cout, std::cerr))
         return *exitCode;
+    orevin::warmUpMusic(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orevin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Оревин"));

@@ -6,6 +6,8 @@
 #include "platform/RegularFile.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -132,6 +134,15 @@ void quietenAudioLibraries()
     }
 }
 
+// Written by the mixer's thread when a piece ends, read by the commands' thread.
+int musicEndedWriteEnd = -1;
+
+void noteMusicEnded()
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(musicEndedWriteEnd, &byte, 1);
+}
+
 // Owns everything SDL: the audio device, the mixer and the piece last played.
 class MciPlayer {
 public:
@@ -189,8 +200,26 @@ public:
         finishPreparing();
         if (openedFile_.empty() || file.lexically_normal() != openedFile_)
             return false;
-        Mix_HaltMusic();
+        if (audioOpen_)
+            Mix_HaltMusic();
         return true;
+    }
+
+    int endedNotifier() const { return endedReadEnd_; }
+
+    // The device, the synthesiser and its soundfont are let go once the music
+    // is over; stop still answers for the file, and the next play opens them anew.
+    void releaseIfEnded()
+    {
+        char drained[16];
+        while (endedReadEnd_ >= 0 && ::read(endedReadEnd_, drained, sizeof drained) > 0) {
+        }
+        finishPreparing();
+        if (!audioOpen_ || Mix_PlayingMusic() != 0)
+            return;
+        closeAudio();
+        // The soundfont's megabytes go back to the system, not only to malloc.
+        ::malloc_trim(0);
     }
 
     bool playing()
@@ -203,17 +232,8 @@ public:
     {
         finishPreparing();
         discardPrepared();
-        if (!audioOpen_)
-            return;
-        Mix_HaltMusic();
-        if (music_)
-            Mix_FreeMusic(music_);
-        music_ = nullptr;
         openedFile_.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        audioOpen_ = false;
+        closeAudio();
     }
 
 private:
@@ -223,7 +243,29 @@ private:
         FileIdentity identity;
     };
 
-    MciPlayer() = default;
+    MciPlayer()
+    {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        endedReadEnd_ = ends[0];
+        musicEndedWriteEnd = ends[1];
+    }
+
+    void closeAudio()
+    {
+        if (!audioOpen_)
+            return;
+        Mix_HookMusicFinished(nullptr);
+        Mix_HaltMusic();
+        if (music_)
+            Mix_FreeMusic(music_);
+        music_ = nullptr;
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioOpen_ = false;
+    }
 
     // Everything a play does before the sound starts.
     Piece load(const fs::path& file)
@@ -294,10 +336,12 @@ private:
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
+        Mix_HookMusicFinished(noteMusicEnded);
         audioOpen_ = true;
         return true;
     }
 
+    int endedReadEnd_ = -1;
     bool audioOpen_ = false;
     std::thread preparing_;
     Piece prepared_; // by the worker, read only after joining it
@@ -353,6 +397,16 @@ void mciPrepare(const std::string& command, const PathRoots& roots)
 bool mciMusicPlaying()
 {
     return MciPlayer::instance().playing();
+}
+
+int mciMusicEndedNotifier()
+{
+    return MciPlayer::instance().endedNotifier();
+}
+
+void mciReleaseIfEnded()
+{
+    MciPlayer::instance().releaseIfEnded();
 }
 
 void mciShutdown()

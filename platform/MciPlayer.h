@@ -66,6 +66,15 @@ void mciPrepare(const std::string& command, const PathRoots& roots);
 // Whether music is sounding now (played and neither stopped nor at its end).
 bool mciMusicPlaying();
 
+// A descriptor that becomes readable when a piece ends (by itself or stopped),
+// for the event loop to watch; -1 when there is none. Then mciReleaseIfEnded,
+// from the thread that sends the commands, closes the audio device and frees
+// the piece and the synthesiser with its soundfont, unless music sounds again
+// by then. Stop still answers for the last file played; the next play opens
+// the device anew.
+int mciMusicEndedNotifier();
+void mciReleaseIfEnded();
+
 // Stops the music and closes the audio device. Runs by itself when the process
 // exits normally; call it before an exit that skips static destructors. The next
 // play opens the device anew, reading the audio driver and soundfont settings from

@@ -5,6 +5,7 @@
 #include "handlers/Startup.h"
 #include "form/Form.h"
 #include "qt/FormView.h"
+#include "qt/MusicRelease.h"
 #include "qt/MusicWarmUp.h"
 #include "qt/QtServices.h"
 #include "qt/Signals.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
     orevin::QtServices services;
     orevin::Form form(services);
     orevin::FormView view(form);
+    orevin::releaseMusicWhenItEnds(&view);
     // Also while a message box of the start waits for its OK.
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         orevin::onSignal(&view, signal, [&form] { orevin::Form_Unload(form); });

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -546,4 +548,49 @@ TEST_F(MciPlayerTest, PreparedPieceStaysSilentUntilPlayed)
     std::this_thread::sleep_for(600ms);
     const std::vector<std::int16_t> samples = finishCapture(output);
     EXPECT_EQ(countBursts(samples), 1) << "the piece sounded once, from the play on";
+}
+
+namespace {
+
+std::size_t threadCount()
+{
+    const fs::directory_iterator tasks("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(fs::begin(tasks), fs::end(tasks)));
+}
+
+bool readableWithin(int descriptor, std::chrono::milliseconds wait)
+{
+    pollfd watched{descriptor, POLLIN, 0};
+    return ::poll(&watched, 1, static_cast<int>(wait.count())) == 1;
+}
+
+} // namespace
+
+TEST_F(MciPlayerTest, DeviceIsLetGoOnceTheMusicHasEnded)
+{
+    writeWav(dir_ / "muz/short.wav", 0.1, 0.1);
+    writeWav(dir_ / "muz/long.wav", 4.0, 4.0);
+    const int ended = mciMusicEndedNotifier();
+    ASSERT_GE(ended, 0);
+    mciReleaseIfEnded(); // what earlier tests' stops told
+    const std::size_t threadsWithoutDevice = threadCount();
+
+    ASSERT_EQ(mciExecute(R"(play "muz\long.wav")", roots_), 1);
+    mciReleaseIfEnded();
+    EXPECT_TRUE(mciMusicPlaying()) << "released while it sounded";
+    EXPECT_FALSE(readableWithin(ended, 0ms));
+
+    ASSERT_EQ(mciExecute(R"(play "muz\short.wav")", roots_), 1);
+    for (int i = 0; i < 300 && mciMusicPlaying(); ++i)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(readableWithin(ended, 1000ms)) << "the end of the piece was not told";
+    EXPECT_GT(threadCount(), threadsWithoutDevice) << "the mixer's thread";
+    mciReleaseIfEnded();
+    EXPECT_EQ(threadCount(), threadsWithoutDevice) << "the device is still open";
+    EXPECT_FALSE(readableWithin(ended, 0ms)) << "the end was told once";
+
+    EXPECT_EQ(mciExecute(R"(stop "muz\short.wav")", roots_), 1) << "stop after the end";
+    EXPECT_EQ(mciExecute(R"(stop "muz\long.wav")", roots_), 0);
+    ASSERT_EQ(mciExecute(R"(play "muz\long.wav")", roots_), 1) << "played again";
+    EXPECT_TRUE(mciMusicPlaying());
 }

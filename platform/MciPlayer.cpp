@@ -1,13 +1,12 @@
 #include "platform/MciPlayer.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
+#include "platform/AudioLibrary.h"
 #include "platform/RegularFile.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <malloc.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,7 +62,7 @@ Mix_MusicType musicTypeByName(const fs::path& file)
     };
     const std::string extension = file.extension().string();
     for (const Kind& kind : kinds) {
-        if (SDL_strcasecmp(extension.c_str(), kind.extension) == 0)
+        if (::strcasecmp(extension.c_str(), kind.extension) == 0)
             return kind.type;
     }
     return MUS_NONE;
@@ -98,14 +97,14 @@ std::optional<FileIdentity> identityAt(const fs::path& file)
 
 // The mixer reads the piece while it plays, through the descriptor already
 // checked to be a regular file, never by its name again.
-SDL_RWops* readerOf(int descriptor)
+SDL_RWops* readerOf(const AudioLibrary& sdl, int descriptor)
 {
     FILE* stream = ::fdopen(descriptor, "rb");
     if (!stream) {
         ::close(descriptor);
         return nullptr;
     }
-    SDL_RWops* reader = SDL_RWFromFP(stream, SDL_TRUE);
+    SDL_RWops* reader = sdl.SDL_RWFromFP(stream, SDL_TRUE);
     if (!reader)
         std::fclose(stream);
     return reader;
@@ -117,9 +116,9 @@ void discardAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 // mixer write their own complaints to stderr: ALSA when the machine has no sound
 // card, the MIDI synthesiser on odd files, SDL when it picks an unusual driver.
 // The synthesiser and ALSA are looked up, not linked: whichever is loaded is quietened.
-void quietenAudioLibraries()
+void quietenAudioLibraries(const AudioLibrary& sdl)
 {
-    SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
+    sdl.SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
 
     using AlsaHandler = void (*)(const char*, int, const char*, int, const char*, ...);
     if (auto setAlsaHandler = reinterpret_cast<int (*)(AlsaHandler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
@@ -184,12 +183,12 @@ public:
         if (!piece.music)
             return false;
         // Cuts off whatever was sounding.
-        if (Mix_PlayMusic(piece.music, 1) != 0) {
-            Mix_FreeMusic(piece.music);
+        if (sdl_->Mix_PlayMusic(piece.music, 1) != 0) {
+            sdl_->Mix_FreeMusic(piece.music);
             return false;
         }
         if (music_)
-            Mix_FreeMusic(music_);
+            sdl_->Mix_FreeMusic(music_);
         music_ = piece.music;
         openedFile_ = piece.file;
         return true;
@@ -201,7 +200,7 @@ public:
         if (openedFile_.empty() || file.lexically_normal() != openedFile_)
             return false;
         if (audioOpen_)
-            Mix_HaltMusic();
+            sdl_->Mix_HaltMusic();
         return true;
     }
 
@@ -215,7 +214,7 @@ public:
         while (endedReadEnd_ >= 0 && ::read(endedReadEnd_, drained, sizeof drained) > 0) {
         }
         finishPreparing();
-        if (!audioOpen_ || Mix_PlayingMusic() != 0)
+        if (!audioOpen_ || sdl_->Mix_PlayingMusic() != 0)
             return;
         closeAudio();
         // The soundfont's megabytes go back to the system, not only to malloc.
@@ -225,7 +224,7 @@ public:
     bool playing()
     {
         finishPreparing();
-        return audioOpen_ && Mix_PlayingMusic() != 0;
+        return audioOpen_ && sdl_->Mix_PlayingMusic() != 0;
     }
 
     void shutdown()
@@ -256,14 +255,14 @@ private:
     {
         if (!audioOpen_)
             return;
-        Mix_HookMusicFinished(nullptr);
-        Mix_HaltMusic();
+        sdl_->Mix_HookMusicFinished(nullptr);
+        sdl_->Mix_HaltMusic();
         if (music_)
-            Mix_FreeMusic(music_);
+            sdl_->Mix_FreeMusic(music_);
         music_ = nullptr;
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl_->Mix_CloseAudio();
+        sdl_->Mix_Quit();
+        sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
         audioOpen_ = false;
     }
 
@@ -281,10 +280,10 @@ private:
             ::close(descriptor);
             return {};
         }
-        SDL_RWops* source = readerOf(descriptor);
+        SDL_RWops* source = readerOf(*sdl_, descriptor);
         if (!source)
             return {};
-        Mix_Music* loaded = Mix_LoadMUSType_RW(source, type, SDL_TRUE);
+        Mix_Music* loaded = sdl_->Mix_LoadMUSType_RW(source, type, SDL_TRUE);
         if (!loaded)
             return {};
         return {loaded, file.lexically_normal(), identityOf(status)};
@@ -304,14 +303,14 @@ private:
         if (piece.music && piece.file == file.lexically_normal() && identityAt(file) == piece.identity)
             return piece;
         if (piece.music)
-            Mix_FreeMusic(piece.music);
+            sdl_->Mix_FreeMusic(piece.music);
         return {};
     }
 
     void discardPrepared()
     {
         if (prepared_.music)
-            Mix_FreeMusic(prepared_.music);
+            sdl_->Mix_FreeMusic(prepared_.music);
         prepared_ = {};
     }
 
@@ -319,29 +318,33 @@ private:
     {
         if (audioOpen_)
             return true;
+        sdl_ = audioLibrary();
+        if (!sdl_)
+            return false;
         // SDL would otherwise take over SIGINT and SIGTERM, and the program would no
         // longer end on them.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        quietenAudioLibraries();
+        sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        quietenAudioLibraries(*sdl_);
         // MIDI sounds through the soundfont chosen here or not at all, never through
         // whatever other synthesiser configuration the system happens to have.
-        SDL_SetHint("SDL_MIXER_DISABLE_TIMIDITY", "1");
-        Mix_SetSoundFonts(soundFontPath().c_str());
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        sdl_->SDL_SetHint("SDL_MIXER_DISABLE_TIMIDITY", "1");
+        sdl_->Mix_SetSoundFonts(soundFontPath().c_str());
+        if (sdl_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
         // Whatever decoders there are; WAV needs none, so a partial result is no failure.
-        Mix_Init(MIX_INIT_MID | MIX_INIT_MP3);
-        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 2048) != 0) {
-            Mix_Quit();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl_->Mix_Init(MIX_INIT_MID | MIX_INIT_MP3);
+        if (sdl_->Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 2048) != 0) {
+            sdl_->Mix_Quit();
+            sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
-        Mix_HookMusicFinished(noteMusicEnded);
+        sdl_->Mix_HookMusicFinished(noteMusicEnded);
         audioOpen_ = true;
         return true;
     }
 
     int endedReadEnd_ = -1;
+    const AudioLibrary* sdl_ = nullptr; // loaded by the first opening
     bool audioOpen_ = false;
     std::thread preparing_;
     Piece prepared_; // by the worker, read only after joining it

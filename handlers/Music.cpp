@@ -13,30 +13,53 @@ namespace {
 // Only these names play, compared exactly: "orevin.MID" is not one of them.
 constexpr std::array<std::string_view, 3> knownMusicNames{"orevin.mid", "orevin.mp3", "orevin.wav"};
 
+std::string commandFor(const char* verb, const std::string& musicFile)
+{
+    return std::string(verb) + "\"" + trimBlanks(musicFile) + "\"";
+}
+
 void sendCommand(Form& form, const char* verb)
 {
     if (form.musicFile.empty())
         return;
-    const std::string command = std::string(verb) + "\"" + trimBlanks(form.musicFile) + "\"";
-    form.mciReply = std::to_string(form.ports().media.mciExecute(command));
+    form.mciReply = std::to_string(form.ports().media.mciExecute(commandFor(verb, form.musicFile)));
+}
+
+bool isKnownMusicName(std::string_view name)
+{
+    for (std::string_view known : knownMusicNames) {
+        if (name == known)
+            return true;
+    }
+    return false;
+}
+
+ListResult findMusic(const PathRoots& roots)
+{
+    return listFirstMatch("muz\\orevin.*", ListFilter::FilesOnly, roots);
 }
 
 } // namespace
 
+std::string musicPlayCommand(const PathRoots& roots)
+{
+    const ListResult found = findMusic(roots);
+    if (!isKnownMusicName(found.firstName))
+        return {};
+    return commandFor("play ", "muz\\" + found.firstName);
+}
+
 void startMusic(Form& form)
 {
-    const ListResult found = listFirstMatch("muz\\orevin.*", ListFilter::FilesOnly, form.ports().files.pathRoots());
+    const ListResult found = findMusic(form.ports().files.pathRoots());
     if (found.firstName.empty()) {
         form.musicFile.clear();
         form.mciReply.clear();
         return;
     }
-    for (std::string_view known : knownMusicNames) {
-        if (found.firstName == known) {
-            form.musicFile = "muz\\" + found.firstName;
-            sendCommand(form, "play ");
-            return;
-        }
+    if (isKnownMusicName(found.firstName)) {
+        form.musicFile = "muz\\" + found.firstName;
+        sendCommand(form, "play ");
     }
 }
 

@@ -25,6 +25,12 @@ bool nasDirExists(Form& form, std::string& path)
     return !found.firstName.empty() && found.error != errPathNotFound;
 }
 
+bool commandLineShowsCalendar(std::string_view commandLine)
+{
+    const std::string switches = trimmedUpper(commandLine);
+    return switches != "/C" && switches.rfind("/P", 0) != 0;
+}
+
 void CheckCommandLine(Form& form)
 {
     const std::string switches = trimmedUpper(form.ports().process.commandLine());

@@ -2,6 +2,7 @@
 // Start-up checks: the installation folder and the screensaver switches.
 
 #include <string>
+#include <string_view>
 
 namespace orevin {
 
@@ -14,6 +15,8 @@ bool nasDirExists(Form& form, std::string& path);
 
 // The screensaver switches: "/c" shows its message and ends, "/p" ends at once.
 void CheckCommandLine(Form& form);
+// Whether CheckCommandLine lets the calendar go on with these arguments.
+bool commandLineShowsCalendar(std::string_view commandLine);
 
 // Step 1 of the load: the warning and the end when the folder is missing.
 // Answers whether start-up may go on.

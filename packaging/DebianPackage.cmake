@@ -1,6 +1,6 @@
 # `cpack -G DEB` in the build folder: orevin_VERSION_amd64.deb for /usr, its
-# dependencies read from the binary by dpkg-shlibdeps plus the soundfont and
-# the font the program looks for by name.
+# dependencies read from the binary by dpkg-shlibdeps plus the audio mixer it
+# loads, the soundfont and the font the program looks for by name.
 
 # The newest changelog entry names the package's version: they must agree.
 file(STRINGS "${CMAKE_CURRENT_SOURCE_DIR}/changelog" newest_entry LIMIT_COUNT 1)
@@ -32,7 +32,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_SOURCE_DIR}/DebianDepends.cmake")
 set(CPACK_OREVIN_PROGRAM "${OREVIN_INSTALL_DIR}/orevin")
-set(CPACK_OREVIN_DATA_DEPENDS "timgm6mb-soundfont, fonts-liberation2")
+# The mixer is loaded when music first plays, not linked: dpkg-shlibdeps cannot see it.
+set(CPACK_OREVIN_DATA_DEPENDS "libsdl2-mixer-2.0-0, timgm6mb-soundfont, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xscreensaver | xautolock | xss-lock")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)

@@ -1,17 +1,21 @@
 #include "platform/MciPlayer.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
+#include "platform/AudioLibrary.h"
 #include "platform/RegularFile.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <malloc.h>
+#include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 namespace orevin {
 
@@ -58,23 +62,49 @@ Mix_MusicType musicTypeByName(const fs::path& file)
     };
     const std::string extension = file.extension().string();
     for (const Kind& kind : kinds) {
-        if (SDL_strcasecmp(extension.c_str(), kind.extension) == 0)
+        if (::strcasecmp(extension.c_str(), kind.extension) == 0)
             return kind.type;
     }
     return MUS_NONE;
 }
 
+// What tells whether the file at a path is still the one read earlier.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+
+    bool operator==(const FileIdentity& other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size
+            && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+FileIdentity identityOf(const struct stat& status)
+{
+    return {status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+}
+
+std::optional<FileIdentity> identityAt(const fs::path& file)
+{
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0)
+        return std::nullopt;
+    return identityOf(status);
+}
+
 // The mixer reads the piece while it plays, through the descriptor already
 // checked to be a regular file, never by its name again.
-SDL_RWops* readerOf(RegularFile file)
+SDL_RWops* readerOf(const AudioLibrary& sdl, int descriptor)
 {
-    const int descriptor = file.release();
     FILE* stream = ::fdopen(descriptor, "rb");
     if (!stream) {
         ::close(descriptor);
         return nullptr;
     }
-    SDL_RWops* reader = SDL_RWFromFP(stream, SDL_TRUE);
+    SDL_RWops* reader = sdl.SDL_RWFromFP(stream, SDL_TRUE);
     if (!reader)
         std::fclose(stream);
     return reader;
@@ -86,9 +116,9 @@ void discardAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 // mixer write their own complaints to stderr: ALSA when the machine has no sound
 // card, the MIDI synthesiser on odd files, SDL when it picks an unusual driver.
 // The synthesiser and ALSA are looked up, not linked: whichever is loaded is quietened.
-void quietenAudioLibraries()
+void quietenAudioLibraries(const AudioLibrary& sdl)
 {
-    SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
+    sdl.SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
 
     using AlsaHandler = void (*)(const char*, int, const char*, int, const char*, ...);
     if (auto setAlsaHandler = reinterpret_cast<int (*)(AlsaHandler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
@@ -101,6 +131,15 @@ void quietenAudioLibraries()
         for (int level = 0; level < fluidLogLevels; ++level)
             setFluidLog(level, nullptr, nullptr);
     }
+}
+
+// Written by the mixer's thread when a piece ends, read by the commands' thread.
+int musicEndedWriteEnd = -1;
+
+void noteMusicEnded()
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(musicEndedWriteEnd, &byte, 1);
 }
 
 // Owns everything SDL: the audio device, the mixer and the piece last played.
@@ -116,86 +155,199 @@ public:
     MciPlayer& operator=(const MciPlayer&) = delete;
     ~MciPlayer() { shutdown(); }
 
+    // Loads the piece of a coming play on a worker thread, so that the
+    // device, the synthesiser and its soundfont are ready when the play comes.
+    void prepare(const fs::path& file)
+    {
+        if (audioOpen_ || preparing_.joinable() || prepared_.music)
+            return;
+        try {
+            preparing_ = std::thread([this, file] {
+                try {
+                    prepared_ = load(file);
+                } catch (...) {
+                    prepared_ = {};
+                }
+            });
+        } catch (...) {
+            // No thread: the play loads it itself.
+        }
+    }
+
     bool play(const fs::path& file)
     {
-        // Opened before the device, so a missing file costs no device.
-        std::optional<RegularFile> opened = RegularFile::open(file);
-        const Mix_MusicType type = musicTypeByName(file);
-        if (!opened || (type == MUS_MID && opened->sizeWhenOpened() > largestMidiFile) || !openAudio())
-            return false;
-        // Loaded afresh on every play: the new piece starts from its beginning.
-        SDL_RWops* source = readerOf(std::move(*opened));
-        if (!source)
-            return false;
-        Mix_Music* loaded = Mix_LoadMUSType_RW(source, type, SDL_TRUE);
-        if (!loaded)
+        finishPreparing();
+        Piece piece = takePrepared(file);
+        if (!piece.music)
+            piece = load(file);
+        if (!piece.music)
             return false;
         // Cuts off whatever was sounding.
-        if (Mix_PlayMusic(loaded, 1) != 0) {
-            Mix_FreeMusic(loaded);
+        if (sdl_->Mix_PlayMusic(piece.music, 1) != 0) {
+            sdl_->Mix_FreeMusic(piece.music);
             return false;
         }
         if (music_)
-            Mix_FreeMusic(music_);
-        music_ = loaded;
-        openedFile_ = file.lexically_normal();
+            sdl_->Mix_FreeMusic(music_);
+        music_ = piece.music;
+        openedFile_ = piece.file;
         return true;
     }
 
     bool stop(const fs::path& file)
     {
+        finishPreparing();
         if (openedFile_.empty() || file.lexically_normal() != openedFile_)
             return false;
-        Mix_HaltMusic();
+        if (audioOpen_)
+            sdl_->Mix_HaltMusic();
         return true;
     }
 
-    bool playing() const { return audioOpen_ && Mix_PlayingMusic() != 0; }
+    int endedNotifier() const { return endedReadEnd_; }
+
+    // The device, the synthesiser and its soundfont are let go once the music
+    // is over; stop still answers for the file, and the next play opens them anew.
+    void releaseIfEnded()
+    {
+        char drained[16];
+        while (endedReadEnd_ >= 0 && ::read(endedReadEnd_, drained, sizeof drained) > 0) {
+        }
+        finishPreparing();
+        if (!audioOpen_ || sdl_->Mix_PlayingMusic() != 0)
+            return;
+        closeAudio();
+        // The soundfont's megabytes go back to the system, not only to malloc.
+        ::malloc_trim(0);
+    }
+
+    bool playing()
+    {
+        finishPreparing();
+        return audioOpen_ && sdl_->Mix_PlayingMusic() != 0;
+    }
 
     void shutdown()
     {
-        if (!audioOpen_)
-            return;
-        Mix_HaltMusic();
-        if (music_)
-            Mix_FreeMusic(music_);
-        music_ = nullptr;
+        finishPreparing();
+        discardPrepared();
         openedFile_.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        audioOpen_ = false;
+        closeAudio();
     }
 
 private:
-    MciPlayer() = default;
+    struct Piece {
+        Mix_Music* music = nullptr;
+        fs::path file; // lexically normal
+        FileIdentity identity;
+    };
+
+    MciPlayer()
+    {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        endedReadEnd_ = ends[0];
+        musicEndedWriteEnd = ends[1];
+    }
+
+    void closeAudio()
+    {
+        if (!audioOpen_)
+            return;
+        sdl_->Mix_HookMusicFinished(nullptr);
+        sdl_->Mix_HaltMusic();
+        if (music_)
+            sdl_->Mix_FreeMusic(music_);
+        music_ = nullptr;
+        sdl_->Mix_CloseAudio();
+        sdl_->Mix_Quit();
+        sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioOpen_ = false;
+    }
+
+    // Everything a play does before the sound starts.
+    Piece load(const fs::path& file)
+    {
+        // Opened before the device, so a missing file costs no device.
+        std::optional<RegularFile> opened = RegularFile::open(file);
+        const Mix_MusicType type = musicTypeByName(file);
+        if (!opened || (type == MUS_MID && opened->sizeWhenOpened() > largestMidiFile) || !openAudio())
+            return {};
+        const int descriptor = opened->release();
+        struct stat status {};
+        if (::fstat(descriptor, &status) != 0) {
+            ::close(descriptor);
+            return {};
+        }
+        SDL_RWops* source = readerOf(*sdl_, descriptor);
+        if (!source)
+            return {};
+        Mix_Music* loaded = sdl_->Mix_LoadMUSType_RW(source, type, SDL_TRUE);
+        if (!loaded)
+            return {};
+        return {loaded, file.lexically_normal(), identityOf(status)};
+    }
+
+    void finishPreparing()
+    {
+        if (preparing_.joinable())
+            preparing_.join();
+    }
+
+    // The prepared piece when it is of this file and the file has not changed
+    // since; a piece loaded for a play starts from its beginning either way.
+    Piece takePrepared(const fs::path& file)
+    {
+        Piece piece = std::exchange(prepared_, {});
+        if (piece.music && piece.file == file.lexically_normal() && identityAt(file) == piece.identity)
+            return piece;
+        if (piece.music)
+            sdl_->Mix_FreeMusic(piece.music);
+        return {};
+    }
+
+    void discardPrepared()
+    {
+        if (prepared_.music)
+            sdl_->Mix_FreeMusic(prepared_.music);
+        prepared_ = {};
+    }
 
     bool openAudio()
     {
         if (audioOpen_)
             return true;
+        sdl_ = audioLibrary();
+        if (!sdl_)
+            return false;
         // SDL would otherwise take over SIGINT and SIGTERM, and the program would no
         // longer end on them.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        quietenAudioLibraries();
+        sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        quietenAudioLibraries(*sdl_);
         // MIDI sounds through the soundfont chosen here or not at all, never through
         // whatever other synthesiser configuration the system happens to have.
-        SDL_SetHint("SDL_MIXER_DISABLE_TIMIDITY", "1");
-        Mix_SetSoundFonts(soundFontPath().c_str());
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        sdl_->SDL_SetHint("SDL_MIXER_DISABLE_TIMIDITY", "1");
+        sdl_->Mix_SetSoundFonts(soundFontPath().c_str());
+        if (sdl_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
         // Whatever decoders there are; WAV needs none, so a partial result is no failure.
-        Mix_Init(MIX_INIT_MID | MIX_INIT_MP3);
-        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 2048) != 0) {
-            Mix_Quit();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl_->Mix_Init(MIX_INIT_MID | MIX_INIT_MP3);
+        if (sdl_->Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 2048) != 0) {
+            sdl_->Mix_Quit();
+            sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
+        sdl_->Mix_HookMusicFinished(noteMusicEnded);
         audioOpen_ = true;
         return true;
     }
 
+    int endedReadEnd_ = -1;
+    const AudioLibrary* sdl_ = nullptr; // loaded by the first opening
     bool audioOpen_ = false;
+    std::thread preparing_;
+    Piece prepared_; // by the worker, read only after joining it
     Mix_Music* music_ = nullptr;
     fs::path openedFile_; // of the last successful play; empty before any
 };
@@ -234,9 +386,30 @@ std::int32_t mciExecute(const std::string& command, const PathRoots& roots)
     }
 }
 
+void mciPrepare(const std::string& command, const PathRoots& roots)
+{
+    try {
+        const std::optional<MciCommand> parsed = parseMciCommand(command);
+        if (parsed && parsed->verb == MciVerb::Play)
+            MciPlayer::instance().prepare(resolveWindowsPath(parsed->path, roots));
+    } catch (...) {
+        // Then the play does it all itself.
+    }
+}
+
 bool mciMusicPlaying()
 {
     return MciPlayer::instance().playing();
+}
+
+int mciMusicEndedNotifier()
+{
+    return MciPlayer::instance().endedNotifier();
+}
+
+void mciReleaseIfEnded()
+{
+    MciPlayer::instance().releaseIfEnded();
 }
 
 void mciShutdown()

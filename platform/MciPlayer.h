@@ -29,8 +29,8 @@
 //   open after playing it), so stopping twice succeeds twice. It fails for any
 //   other file and before any play; it then stops nothing.
 //
-// The audio device is opened on the first play that needs it, not before: a run
-// without music never opens one. A play that found no device tries again next time.
+// The audio device is opened on the first play that needs it (or by mciPrepare
+// for a play to come), not before: a run without music never opens one. A play that found no device tries again next time.
 // Commands come from one thread only.
 
 #include "platform/Paths.h"
@@ -54,8 +54,26 @@ std::optional<MciCommand> parseMciCommand(std::string_view text);
 
 std::int32_t mciExecute(const std::string& command, const PathRoots& roots);
 
+// Does on a worker thread what the play command would do before its sound starts:
+// opens the audio device and loads the piece (for MIDI, the synthesiser and its
+// soundfont). Nothing sounds. The next command, from the thread that sends them,
+// waits for the worker; a play of the same file, unchanged since, then starts the
+// piece so prepared, and any other play does its own work as ever, so every result
+// is the one it would have been. Only before the first play; anything but a play
+// command is ignored.
+void mciPrepare(const std::string& command, const PathRoots& roots);
+
 // Whether music is sounding now (played and neither stopped nor at its end).
 bool mciMusicPlaying();
+
+// A descriptor that becomes readable when a piece ends (by itself or stopped),
+// for the event loop to watch; -1 when there is none. Then mciReleaseIfEnded,
+// from the thread that sends the commands, closes the audio device and frees
+// the piece and the synthesiser with its soundfont, unless music sounds again
+// by then. Stop still answers for the last file played; the next play opens
+// the device anew.
+int mciMusicEndedNotifier();
+void mciReleaseIfEnded();
 
 // Stops the music and closes the audio device. Runs by itself when the process
 // exits normally; call it before an exit that skips static destructors. The next

@@ -5,6 +5,7 @@
 #include "qt/QtServices.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <cmath>
 
@@ -56,7 +57,14 @@ LabelWidget::LabelWidget(Label& label, QWidget* parent) : QLabel(parent), label_
 void LabelWidget::refresh(Change change)
 {
     switch (change) {
-    case Change::Caption: setText(displayText(label_.caption())); break;
+    case Change::Caption: {
+        const QString shown = displayText(label_.caption());
+        if (shown != text()) {
+            setText(shown);
+            laidOut_ = QStaticText();
+        }
+        break;
+    }
     // Most labels share the window's font and colour: they inherit them rather
     // than each resolving a copy of its own, which keeps start-up quick.
     case Change::Font: {
@@ -84,6 +92,33 @@ void LabelWidget::refresh(Change change)
     case Change::ZOrder: label_.zOrder() > 0 ? raise() : lower(); break;
     case Change::Drag: break;
     }
+}
+
+void LabelWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        laidOut_ = QStaticText();
+    QLabel::changeEvent(event);
+}
+
+void LabelWidget::paintEvent(QPaintEvent* event)
+{
+    // Wrapped or several-line captions, and a greyed label, are left to QLabel:
+    // the one-line captions are the ones that change on a timer.
+    if (wordWrap() || !isEnabled() || text().contains(QLatin1Char('\n'))) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    if (laidOut_.text().isEmpty() && !text().isEmpty()) {
+        laidOut_.setTextFormat(Qt::PlainText);
+        laidOut_.setText(text());
+        laidOut_.prepare(QTransform(), font());
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::Active, foregroundRole()));
+    painter.drawStaticText(contentsRect().topLeft(), laidOut_);
 }
 
 void LabelWidget::mousePressEvent(QMouseEvent* event)

@@ -5,6 +5,7 @@
 #include "form/Controls.h"
 
 #include <QLabel>
+#include <QStaticText>
 
 #include <functional>
 
@@ -24,9 +25,14 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     Label& label_;
+    // The caption laid out once: the clock repaints every second, and QLabel
+    // would shape its text anew each time. Empty while the caption or font change.
+    QStaticText laidOut_;
 };
 
 struct ImageMouse {

@@ -176,9 +176,9 @@ void FormView::windowChanged(Change change)
         const auto* picture = dynamic_cast<const QtPicture*>(window.background().get());
         const QSize size = pixelRect({0, 0, window.backgroundWidth(), window.backgroundHeight()}).size();
         const qreal ratio = devicePixelRatioF();
-        if (picture && !picture->image().isNull()) {
-            background_ = QPixmap::fromImage(picture->image().scaled(size * ratio, Qt::IgnoreAspectRatio,
-                                                                     Qt::SmoothTransformation));
+        const QImage copy = picture ? picture->screenCopy(size * ratio) : QImage();
+        if (!copy.isNull()) {
+            background_ = QPixmap::fromImage(copy);
             background_.setDevicePixelRatio(ratio);
         }
         update();

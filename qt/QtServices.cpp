@@ -53,10 +53,32 @@ const QImage& QtPicture::image() const
 {
     if (!decoded_) {
         image_ = QImage::fromData(encoded());
-        encoded_.clear();
         decoded_ = true;
     }
     return image_;
+}
+
+QImage QtPicture::screenCopy(QSize devicePixels) const
+{
+    QImage copy;
+    const QSize own = size();
+    if (!decoded_ && devicePixels.width() < own.width() && devicePixels.height() < own.height()) {
+        QBuffer buffer;
+        buffer.setData(encoded());
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        reader.setScaledSize(devicePixels);
+        // Above the handler's threshold it scales smoothly, as the fallback does.
+        reader.setQuality(100);
+        copy = reader.read();
+    }
+    if (copy.isNull())
+        copy = image().scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!encoded().isEmpty()) {
+        image_ = QImage();
+        decoded_ = false;
+    }
+    return copy;
 }
 
 QSize QtPicture::size() const
@@ -131,10 +153,11 @@ std::filesystem::path QtServices::programFolder()
 
 std::shared_ptr<const Picture> QtServices::loadPicture(const std::filesystem::path& file)
 {
-    QImage image = QImage::fromData(pictureBytes(QString::fromStdString(file.string())));
+    QByteArray encoded = pictureBytes(QString::fromStdString(file.string()));
+    QImage image = QImage::fromData(encoded);
     if (image.isNull())
         return nullptr;
-    return std::make_shared<QtPicture>(std::move(image));
+    return std::make_shared<QtPicture>(std::move(image), std::move(encoded));
 }
 
 std::shared_ptr<const Picture> QtServices::builtinPicture(const std::string& name)

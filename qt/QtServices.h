@@ -18,13 +18,18 @@ namespace orevin {
 
 class QtPicture : public Picture {
 public:
-    explicit QtPicture(QImage image) : image_(std::move(image)), decoded_(true) {}
+    // Decoded already; the bytes it came from let it be decoded again once released.
+    QtPicture(QImage image, QByteArray encoded)
+        : encoded_(std::move(encoded)), encodedRead_(true), image_(std::move(image)), decoded_(true) {}
     // Decoded only when first drawn: the built-in background is rarely the one shown.
     // A file outside the program's resources is read as loadPicture reads it.
     explicit QtPicture(QString file) : file_(std::move(file)) {}
     int widthPixels() const override { return size().width(); }
     int heightPixels() const override { return size().height(); }
     const QImage& image() const;
+    // At this size in device pixels, decoded straight to it when smaller than
+    // the picture; the picture's own decode is let go, as the copy is what is drawn.
+    QImage screenCopy(QSize devicePixels) const;
 
 private:
     QSize size() const;

@@ -27,11 +27,13 @@ void ScreenCover::resizeEvent(QResizeEvent*)
     // Scaled once per size, here; every repaint only copies pixels.
     picture_ = {};
     const auto* background = dynamic_cast<const QtPicture*>(form_.window().background().get());
-    if (!background || background->image().isNull())
+    if (!background)
         return;
     const qreal ratio = devicePixelRatioF();
-    picture_ = QPixmap::fromImage(
-        background->image().scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const QImage copy = background->screenCopy(size() * ratio);
+    if (copy.isNull())
+        return;
+    picture_ = QPixmap::fromImage(copy);
     picture_.setDevicePixelRatio(ratio);
 }
 

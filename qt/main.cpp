@@ -7,6 +7,8 @@
 #include "form/Form.h"
 #include "qt/DisplayStart.h"
 #include "qt/FormView.h"
+#include "qt/MusicRelease.h"
+#include "qt/MusicWarmUp.h"
 #include "qt/QtServices.h"
 #include "qt/Signals.h"
 #include "qt/Stage.h"
@@ -25,6 +27,7 @@ int main(int argc, char* argv[])
     // Help, version and the XScreenSaver registration need no display; without one nothing starts.
     if (const std::optional<int> exitCode = orevin::launch::handleBeforeDisplay(argc, argv, std::cout, std::cerr))
         return *exitCode;
+    orevin::warmUpMusic(argc, argv);
     orevin::reportDisplayFailureBriefly();
     QApplication app(argc, argv);
     orevin::displayStarted();
@@ -41,6 +44,7 @@ int main(int argc, char* argv[])
         std::cerr << *problem << '\n';
         return 2;
     }
+    orevin::releaseMusicWhenItEnds(&view);
     // Also while a message box of the start waits for its OK.
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         orevin::onSignal(&view, signal, [&form, &stage, signal] {

@@ -50,8 +50,11 @@ TEST(Music, WhichFileStartsPlaying)
         Fixture f({}, c.folder);
         for (const char* name : c.files)
             std::ofstream(f.services.roots.currentDir / "muz" / name) << "x";
+        // What is prepared before the window is what the load then plays.
+        const std::string prepared = musicPlayCommand(f.services.roots);
         startMusic(f.form);
         EXPECT_EQ(f.form.musicFile, c.musicFile);
+        EXPECT_EQ(prepared, f.services.mciCommands.empty() ? "" : f.services.mciCommands.front());
         if (*c.musicFile) {
             EXPECT_EQ(f.services.mciCommands, std::vector<std::string>{"play \"" + std::string(c.musicFile) + "\""});
             EXPECT_EQ(f.form.mciReply, "1");

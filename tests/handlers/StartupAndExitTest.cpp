@@ -135,6 +135,7 @@ TEST(CheckCommandLine, Switches)
         SCOPED_TRACE(c.arguments);
         Fixture f;
         f.services.arguments = c.arguments;
+        EXPECT_EQ(commandLineShowsCalendar(c.arguments), !c.ends);
         CheckCommandLine(f.form);
         EXPECT_EQ(f.form.ended(), c.ends);
         ASSERT_EQ(f.services.messages.size(), c.message ? 1u : 0u);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <numbers>
 #include <optional>
@@ -488,5 +491,106 @@ TEST_F(MciPlayerTest, MidiSoundsOnlyThroughTheChosenSoundfont)
     mciShutdown();
     setenv("OREVIN_SOUNDFONT", "/usr/share/sounds/sf2/TimGM6mb.sf2", 1);
     EXPECT_EQ(mciExecute(play, shipped), 1);
+    EXPECT_TRUE(mciMusicPlaying());
+}
+
+// Loaded ahead on a worker, the piece sounds only when a play asks for it, and
+// every command answers what it would have answered without the preparation.
+TEST_F(MciPlayerTest, PreparedPlayAnswersAsAPlainPlay)
+{
+    struct Case {
+        const char* name;
+        const char* prepared; // the play command prepared
+        std::function<void(const fs::path& muz)> between;
+        const char* command;
+        std::int32_t result;
+        bool playingAfter;
+    };
+    const auto nothing = [](const fs::path&) {};
+    const Case cases[] = {
+        {"the same file", R"(play "muz\tone.wav")", nothing, R"(play "muz\tone.wav")", 1, true},
+        {"the same file spelt another way", R"(play "muz\tone.wav")", nothing, R"(play "muz/./tone.wav")", 1, true},
+        {"another file", R"(play "muz\tone.wav")", nothing, R"(play "muz\other.wav")", 1, true},
+        {"removed in between", R"(play "muz\tone.wav")", [](const fs::path& muz) { fs::remove(muz / "tone.wav"); },
+         R"(play "muz\tone.wav")", 0, false},
+        {"replaced by no sound in between", R"(play "muz\tone.wav")",
+         [](const fs::path& muz) {
+             fs::remove(muz / "tone.wav");
+             orevin::testing::writeBytes(muz / "tone.wav", "not a wave");
+         },
+         R"(play "muz\tone.wav")", 0, false},
+        {"missing, then there", R"(play "muz\later.wav")",
+         [](const fs::path& muz) { writeWav(muz / "later.wav", 4.0, 4.0); }, R"(play "muz\later.wav")", 1, true},
+        {"a stop comes first", R"(play "muz\tone.wav")", nothing, R"(stop "muz\tone.wav")", 0, false},
+        {"a stop is not prepared", R"(stop "muz\tone.wav")", nothing, R"(stop "muz\tone.wav")", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mciShutdown();
+        fs::remove_all(dir_ / "muz");
+        writeWav(dir_ / "muz/tone.wav", 4.0, 4.0);
+        writeWav(dir_ / "muz/other.wav", 4.0, 4.0);
+        mciPrepare(c.prepared, roots_);
+        c.between(dir_ / "muz");
+        EXPECT_EQ(mciExecute(c.command, roots_), c.result);
+        EXPECT_EQ(mciMusicPlaying(), c.playingAfter);
+    }
+}
+
+TEST_F(MciPlayerTest, PreparedPieceStaysSilentUntilPlayed)
+{
+    writeWav(dir_ / "muz/blip.wav", 0.2, 3.0);
+    const fs::path output = captureToDisk("prepared");
+    mciPrepare(R"(play "muz\blip.wav")", roots_);
+    std::this_thread::sleep_for(400ms);
+    EXPECT_FALSE(mciMusicPlaying());
+    ASSERT_EQ(mciExecute(R"(play "muz\blip.wav")", roots_), 1);
+    std::this_thread::sleep_for(600ms);
+    const std::vector<std::int16_t> samples = finishCapture(output);
+    EXPECT_EQ(countBursts(samples), 1) << "the piece sounded once, from the play on";
+}
+
+namespace {
+
+std::size_t threadCount()
+{
+    const fs::directory_iterator tasks("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(fs::begin(tasks), fs::end(tasks)));
+}
+
+bool readableWithin(int descriptor, std::chrono::milliseconds wait)
+{
+    pollfd watched{descriptor, POLLIN, 0};
+    return ::poll(&watched, 1, static_cast<int>(wait.count())) == 1;
+}
+
+} // namespace
+
+TEST_F(MciPlayerTest, DeviceIsLetGoOnceTheMusicHasEnded)
+{
+    writeWav(dir_ / "muz/short.wav", 0.1, 0.1);
+    writeWav(dir_ / "muz/long.wav", 4.0, 4.0);
+    const int ended = mciMusicEndedNotifier();
+    ASSERT_GE(ended, 0);
+    mciReleaseIfEnded(); // what earlier tests' stops told
+    const std::size_t threadsWithoutDevice = threadCount();
+
+    ASSERT_EQ(mciExecute(R"(play "muz\long.wav")", roots_), 1);
+    mciReleaseIfEnded();
+    EXPECT_TRUE(mciMusicPlaying()) << "released while it sounded";
+    EXPECT_FALSE(readableWithin(ended, 0ms));
+
+    ASSERT_EQ(mciExecute(R"(play "muz\short.wav")", roots_), 1);
+    for (int i = 0; i < 300 && mciMusicPlaying(); ++i)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(readableWithin(ended, 1000ms)) << "the end of the piece was not told";
+    EXPECT_GT(threadCount(), threadsWithoutDevice) << "the mixer's thread";
+    mciReleaseIfEnded();
+    EXPECT_EQ(threadCount(), threadsWithoutDevice) << "the device is still open";
+    EXPECT_FALSE(readableWithin(ended, 0ms)) << "the end was told once";
+
+    EXPECT_EQ(mciExecute(R"(stop "muz\short.wav")", roots_), 1) << "stop after the end";
+    EXPECT_EQ(mciExecute(R"(stop "muz\long.wav")", roots_), 0);
+    ASSERT_EQ(mciExecute(R"(play "muz\long.wav")", roots_), 1) << "played again";
     EXPECT_TRUE(mciMusicPlaying());
 }

@@ -62,7 +62,7 @@ TEST(ScreenCover, ShowsTheBackgroundStretchedOverItsScreen)
     QImage picture(2, 1, QImage::Format_RGB32);
     picture.setPixelColor(0, 0, Qt::red);
     picture.setPixelColor(1, 0, Qt::blue);
-    f.form.window().paintBackground(std::make_shared<QtPicture>(picture), 15360, 11520);
+    f.form.window().paintBackground(std::make_shared<QtPicture>(picture, QByteArray()), 15360, 11520);
 
     ScreenCover cover(f.form, screen);
     EXPECT_EQ(cover.geometry(), screen->geometry());

@@ -1,0 +1,38 @@
+#include "qt/MusicWarmUp.h"
+
+#include "handlers/Music.h"
+#include "handlers/Startup.h"
+#include "platform/MciPlayer.h"
+#include "platform/Paths.h"
+
+#include <string>
+
+namespace orevin {
+
+namespace {
+
+// As QtServices::commandLine joins them, before QApplication exists.
+std::string joinedArguments(int argc, const char* const argv[])
+{
+    std::string joined;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            joined += ' ';
+        joined += argv[i];
+    }
+    return joined;
+}
+
+} // namespace
+
+void warmUpMusic(int argc, const char* const argv[])
+{
+    if (!commandLineShowsCalendar(joinedArguments(argc, argv)))
+        return;
+    const PathRoots roots = processPathRoots();
+    const std::string command = musicPlayCommand(roots);
+    if (!command.empty())
+        mciPrepare(command, roots);
+}
+
+} // namespace orevin

@@ -1,0 +1,78 @@
+#include "qt/QtServices.h"
+
+#include <QColor>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace orevin;
+
+namespace {
+
+// Smooth colours only, so every scaler agrees with every other within a few levels.
+QImage gradient(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixelColor(x, y, QColor(255 * x / size.width(), 255 * y / size.height(), 128));
+    }
+    return image;
+}
+
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); y += 7) {
+        for (int x = 0; x < a.width(); x += 7) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            largest = std::max({largest, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                                std::abs(p.blue() - q.blue())});
+        }
+    }
+    return largest;
+}
+
+} // namespace
+
+TEST(BackgroundPicture, ScreenCopyHasTheScreensSizeAndTheFilesPicture)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("background.jpg"));
+    const QImage original = gradient({400, 240});
+    ASSERT_TRUE(original.save(file, "JPEG", 95));
+    QtServices services;
+
+    struct Case {
+        const char* name;
+        QSize screen;
+    };
+    const Case cases[] = {
+        {"a smaller screen", {200, 120}},
+        {"a quarter and a bit", {90, 50}},
+        {"the picture's own size", {400, 240}},
+        {"a larger screen", {800, 480}},
+        {"other proportions", {300, 300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::shared_ptr<const Picture> loaded = services.loadPicture(file.toStdString());
+        ASSERT_TRUE(loaded);
+        const auto& picture = dynamic_cast<const QtPicture&>(*loaded);
+        const QImage expected = original.scaled(c.screen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        for (int time : {1, 2}) {
+            SCOPED_TRACE(time == 1 ? "first copy" : "again, once the decode was let go");
+            const QImage copy = picture.screenCopy(c.screen);
+            ASSERT_EQ(copy.size(), c.screen);
+            EXPECT_LE(largestDifference(copy, expected), 12);
+            EXPECT_EQ(picture.widthPixels(), 400);
+            EXPECT_EQ(picture.heightPixels(), 240);
+        }
+        EXPECT_LE(largestDifference(picture.image(), original), 12);
+    }
+}

@@ -15,16 +15,8 @@ RUNS="${1:-5}"
 SIZE="${BENCH_SIZE:-1920x1080}"
 
 command -v strace >/dev/null || { echo "bench/phases.sh: needs strace (apt-get install strace)" >&2; exit 1; }
-[ -f "$BUILD/CMakeCache.txt" ] || { echo "bench/phases.sh: run ./test or ./run first" >&2; exit 1; }
-if ! pkg-config --exists xcb-damage; then
-    echo "bench/phases.sh: the probe needs libxcb-damage0-dev; ./test or ./run installs it" >&2
-    exit 1
-fi
-cmake -S "$ROOT" -B "$BUILD" >/dev/null
-cmake --build "$BUILD" --target orevin bench_bare_window bench_window_probe -j 2 >/dev/null
-
-INSTALL_DIR="$BUILD/drive_c/Program Files/Варлон/Оревин"
-PROBE="$BUILD/bench/bench_window_probe"
+source "$ROOT/bench/common.sh"
+bench_prepare bench/phases.sh
 WORK="$(mktemp -d)"
 XVFB_PID="" PROBE_PID=""
 cleanup() {

@@ -25,21 +25,8 @@ SETTLE_MS=$((${BENCH_SETTLE_SECONDS:-3} * 1000))
 IDLE_MS=$((${BENCH_IDLE_SECONDS:-20} * 1000))
 FRAME_INTERVAL_MS=16 # the fill timers' interval on this platform
 
-if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-    echo "bench/run.sh: build/ is not configured; run ./test or ./run first" >&2
-    exit 1
-fi
-if ! pkg-config --exists xcb-damage; then
-    echo "bench/run.sh: the probe needs libxcb-damage0-dev; ./test or ./run installs it" >&2
-    exit 1
-fi
-# Configured again so the probe's target appears once its package is installed.
-cmake -S "$ROOT" -B "$BUILD" >/dev/null
-cmake --build "$BUILD" --target orevin bench_bare_window bench_window_probe -j 2 >/dev/null
-
-INSTALL_DIR="$BUILD/drive_c/Program Files/Варлон/Оревин"
-PROBE="$BUILD/bench/bench_window_probe"
-BARE="$BUILD/bench/bench_bare_window"
+source "$ROOT/bench/common.sh"
+bench_prepare bench/run.sh
 
 WORK="$(mktemp -d)"
 XVFB_PID=""

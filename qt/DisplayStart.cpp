@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 #include <vector>
@@ -13,6 +14,16 @@ namespace orevin {
 namespace {
 
 constexpr int exitWithoutDisplay = 1;
+// A display that takes the connection and never answers would hold the start
+// for ever; a start that works takes well under a second, under valgrind a few.
+constexpr unsigned displayAnswerSeconds = 20;
+
+void giveUpOnSilentDisplay(int)
+{
+    static const char line[] = "orevin: дисплей не отвечает, календарь показать негде\n";
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line, sizeof line - 1);
+    ::_exit(exitWithoutDisplay);
+}
 
 struct HeldMessage {
     QtMsgType type;
@@ -46,10 +57,14 @@ void holdOrReport(QtMsgType type, const QMessageLogContext& context, const QStri
 void reportDisplayFailureBriefly()
 {
     passedOn = qInstallMessageHandler(holdOrReport);
+    std::signal(SIGALRM, giveUpOnSilentDisplay);
+    ::alarm(displayAnswerSeconds);
 }
 
 void displayStarted()
 {
+    ::alarm(0);
+    std::signal(SIGALRM, SIG_DFL);
     qInstallMessageHandler(passedOn);
     for (const HeldMessage& message : held) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());

@@ -3,7 +3,8 @@
 // an abort and a core dump. The display is checked before Qt starts (launch/),
 // but it may vanish in between, or another platform may fail: between these
 // two calls, around the making of the application object, that becomes one
-// line on stderr and exit code 1; the messages of a start that succeeds are
+// line on stderr and exit code 1, and so does a display that takes the
+// connection and never answers; the messages of a start that succeeds are
 // passed on unchanged once it has.
 
 namespace orevin {

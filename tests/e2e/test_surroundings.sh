@@ -153,8 +153,31 @@ no_display() {
     calendar_comes_up "a start after one without a display"
 }
 
+# A display that takes the connection and never says a word: the program
+# gives up with one line and code 1 instead of waiting for ever.
+silent_display() {
+    local errors="$WORK/stderr-silent" number=$((1000 + RANDOM % 5000)) listener
+    mkdir -p /tmp/.X11-unix
+    python3 -c 'import socket, sys, time
+s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.listen(4)
+held = [s.accept()[0] for _ in range(4)]; time.sleep(3600)' "/tmp/.X11-unix/X$number" &
+    listener=$!
+    PIDS+=("$listener")
+    sleep 0.5
+    (cd "$OREVIN_INSTALL_DIR" && exec env DISPLAY=":$number" ./orevin) 2>"$errors" &
+    ORE_PID=$!
+    PIDS+=("$ORE_PID")
+    wait_exit 40
+    kill "$listener" 2>/dev/null || true
+    rm -f "/tmp/.X11-unix/X$number"
+    [ "$EXIT_CODE" = 1 ] || fail "silent display: exit code $EXIT_CODE"
+    [ "$(wc -l <"$errors")" = 1 ] || fail "silent display: stderr is not one line: $(cat "$errors")"
+    grep -q '^orevin: ' "$errors" || fail "silent display: $(cat "$errors")"
+}
+
 steps() {
     no_display
+    silent_display
     lock_folders
     planted_links
     no_audio_driver

@@ -9,7 +9,7 @@ PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev libsdl2-mixer-dev libgtest-dev
     fonts-liberation2 timgm6mb-soundfont
-    xvfb xauth xdotool x11-utils imagemagick faketime
+    xvfb xauth xdotool x11-utils imagemagick faketime python3
     libxcb1-dev dpkg-dev file lintian desktop-file-utils libxml2-utils man-db xscreensaver
     libxcb-damage0-dev
     clang libclang-rt-14-dev libfuzzer-14-dev

@@ -14,9 +14,10 @@ CC=clang CXX=clang++ cmake -S "$ROOT" -B "$SANITIZE_BUILD" -DOREVIN_SANITIZERS=O
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$SANITIZE_BUILD" -j 2 --target "${TEST_TARGETS[@]}"
 
-# Leaks are looked for too: Qt on its offscreen platform leaves none behind, so
-# no suppressions are needed.
+# Leaks are looked for too: Qt on its offscreen platform leaves none behind;
+# the one suppression is SDL's storage for a thread it did not make (lsan.supp).
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$SANITIZE_BUILD"
 ctest --output-on-failure -j 2 -E '^e2e_' "$@"

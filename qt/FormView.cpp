@@ -1,6 +1,7 @@
 #include "qt/FormView.h"
 
 #include "handlers/FormEvents.h"
+#include "qt/BackgroundPixmap.h"
 #include "qt/ControlWidgets.h"
 #include "qt/QtFonts.h"
 #include "qt/QtServices.h"
@@ -172,15 +173,9 @@ void FormView::windowChanged(Change change)
     if (change == Change::Geometry) {
         setGeometry(pixelRect(window.rect()).translated(origin_));
     } else if (change == Change::Colour && window.background()) {
-        // Scaled once, here; every repaint after this only copies pixels.
-        const auto* picture = dynamic_cast<const QtPicture*>(window.background().get());
         const QSize size = pixelRect({0, 0, window.backgroundWidth(), window.backgroundHeight()}).size();
-        const qreal ratio = devicePixelRatioF();
-        const QImage copy = picture ? picture->screenCopy(size * ratio) : QImage();
-        if (!copy.isNull()) {
-            background_ = QPixmap::fromImage(copy);
-            background_.setDevicePixelRatio(ratio);
-        }
+        if (QPixmap scaled = backgroundPixmap(window.background().get(), size, devicePixelRatioF()); !scaled.isNull())
+            background_ = std::move(scaled);
         update();
     }
 }
@@ -193,10 +188,8 @@ void FormView::paintEvent(QPaintEvent* event)
     const qreal ratio = background_.devicePixelRatio();
     if (!QRectF(QPointF(0, 0), QSizeF(background_.size()) / ratio).contains(event->rect()))
         painter.fillRect(event->rect(), QColor(0, 40, 80));
-    if (background_.isNull())
-        return;
-    painter.drawPixmap(event->rect(), background_,
-                       QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio));
+    if (!background_.isNull())
+        drawExposedPart(painter, event->rect(), background_);
 }
 
 void FormView::mouseReleaseEvent(QMouseEvent* event)

@@ -2,7 +2,7 @@
 
 #include "form/Form.h"
 #include "handlers/FormEvents.h"
-#include "qt/QtServices.h"
+#include "qt/BackgroundPixmap.h"
 #include "qt/WindowInput.h"
 
 #include <QCloseEvent>
@@ -24,29 +24,16 @@ ScreenCover::ScreenCover(Form& form, QScreen* screen)
 
 void ScreenCover::resizeEvent(QResizeEvent*)
 {
-    // Scaled once per size, here; every repaint only copies pixels.
-    picture_ = {};
-    const auto* background = dynamic_cast<const QtPicture*>(form_.window().background().get());
-    if (!background)
-        return;
-    const qreal ratio = devicePixelRatioF();
-    const QImage copy = background->screenCopy(size() * ratio);
-    if (copy.isNull())
-        return;
-    picture_ = QPixmap::fromImage(copy);
-    picture_.setDevicePixelRatio(ratio);
+    picture_ = backgroundPixmap(form_.window().background().get(), size(), devicePixelRatioF());
 }
 
 void ScreenCover::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    if (picture_.isNull()) {
+    if (picture_.isNull())
         painter.fillRect(event->rect(), Qt::black);
-        return;
-    }
-    const qreal ratio = picture_.devicePixelRatio();
-    painter.drawPixmap(event->rect(), picture_,
-                       QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio));
+    else
+        drawExposedPart(painter, event->rect(), picture_);
 }
 
 void ScreenCover::mouseReleaseEvent(QMouseEvent* event)

@@ -1,8 +1,12 @@
 // The yardstick: a bare frameless full-screen Qt window with one label in it,
-// the floor of what any Qt Widgets program that shows text costs.
+// the floor of what any Qt Widgets program that shows text costs. With
+// --clock the label shows the time, set once a second: the floor of what a
+// window with a ticking clock costs once it is idle.
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTime>
+#include <QTimer>
 #include <QWidget>
 
 int main(int argc, char* argv[])
@@ -12,6 +16,14 @@ int main(int argc, char* argv[])
     window.setWindowTitle(QStringLiteral("Bare"));
     QLabel label(QStringLiteral("Оревин"), &window);
     label.move(100, 100);
+    QTimer clock;
+    if (QApplication::arguments().contains(QStringLiteral("--clock"))) {
+        label.setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+        clock.setTimerType(Qt::VeryCoarseTimer);
+        QObject::connect(&clock, &QTimer::timeout, &label,
+                         [&label] { label.setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))); });
+        clock.start(1000);
+    }
     // Without a window manager (Xvfb) nobody makes the window full-screen on
     // request: it takes the screen's size itself, as the calendar's window does.
     window.setGeometry(QGuiApplication::primaryScreen()->geometry());

@@ -26,6 +26,16 @@ const char* const dragMimeType = "application/x-orevin-control";
 // about 15.6 ms: the year fills in about 0.6 s.
 constexpr int shortestInterval = 16;
 
+// The clock and the feast check run on whole seconds, so once the year has
+// filled the program wakes once a second for both (the check's 1.5 s becomes
+// 2 s); the fill's timers keep to the frame.
+Qt::TimerType timerTypeFor(int interval)
+{
+    if (interval < 100)
+        return Qt::PreciseTimer;
+    return interval >= 1000 ? Qt::VeryCoarseTimer : Qt::CoarseTimer;
+}
+
 // An icon made into a pointer has its hot spot in the middle, as the system
 // makes it of any icon; a missing icon leaves the usual hand.
 QCursor iconCursor(const QString& file)
@@ -104,7 +114,7 @@ void FormView::createTimers()
         const TimerId id{n};
         Timer& model = form_.timer(id);
         auto timer = std::make_unique<QTimer>();
-        timer->setTimerType(model.interval() < 100 ? Qt::PreciseTimer : Qt::CoarseTimer);
+        timer->setTimerType(timerTypeFor(model.interval()));
         timer->setInterval(std::max(model.interval(), shortestInterval));
         connect(timer.get(), &QTimer::timeout, this, [this, id] { Timer_Timer(form_, id); });
         QTimer* raw = timer.get();

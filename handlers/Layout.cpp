@@ -16,7 +16,7 @@ constexpr std::string_view backgroundFile = "Data\\orevin.jpg";
 // A missing or unreadable file leaves the built-in picture in PctFon.
 void loadBackgroundPicture(Form& form)
 {
-    const auto path = resolveWindowsPath(backgroundFile, form.ports().files.pathRoots());
+    const auto path = backgroundPicturePath(form.ports().files.pathRoots());
     if (path.empty())
         return;
     if (auto picture = form.ports().pictures.loadPicture(path))
@@ -88,6 +88,11 @@ void applyPlacementRules(Form& form, const ScreenSize& screen)
 }
 
 } // namespace
+
+std::filesystem::path backgroundPicturePath(const PathRoots& roots)
+{
+    return resolveWindowsPath(backgroundFile, roots);
+}
 
 void loadPicturesAndPlaceImages(Form& form)
 {

@@ -2,6 +2,10 @@
 // The screen layout: the window covers the screen, the design canvas is centred
 // on it, and the background is painted once, stretched.
 
+#include "platform/Paths.h"
+
+#include <filesystem>
+
 namespace orevin {
 
 class Form;
@@ -9,6 +13,9 @@ class Form;
 // The labels are laid out on a canvas of 1024 x 768 pixels at 15 twips each.
 inline constexpr double designCanvasWidth = 15360;
 inline constexpr double designCanvasHeight = 11520;
+
+// Where the load looks for the background picture; empty when nowhere.
+std::filesystem::path backgroundPicturePath(const PathRoots& roots);
 
 // Load steps 4 and 5: the background picture file and the images to the corners.
 void loadPicturesAndPlaceImages(Form& form);

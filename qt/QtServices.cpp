@@ -1,13 +1,12 @@
 #include "qt/QtServices.h"
 
 #include "platform/MciPlayer.h"
-#include "platform/RegularFile.h"
+#include "qt/PictureFiles.h"
 #include "qt/QtFonts.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QDate>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QMessageBox>
@@ -19,26 +18,6 @@
 #include <chrono>
 
 namespace orevin {
-
-namespace {
-
-// A background picture larger than this is no picture to show: it is taken
-// as missing rather than read into memory.
-constexpr std::size_t largestPictureFile = 64 << 20;
-
-// The encoded bytes of a picture: from the program's resources, or from a
-// regular file and nothing else (RegularFile.h); empty when there are none.
-QByteArray pictureBytes(const QString& file)
-{
-    if (file.startsWith(QStringLiteral(":/"))) {
-        QFile resource(file);
-        return resource.open(QIODevice::ReadOnly) ? resource.readAll() : QByteArray();
-    }
-    const std::optional<std::string> bytes = readRegularFile(file.toStdString(), largestPictureFile);
-    return bytes ? QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())) : QByteArray();
-}
-
-} // namespace
 
 const QByteArray& QtPicture::encoded() const
 {
@@ -153,11 +132,12 @@ std::filesystem::path QtServices::programFolder()
 
 std::shared_ptr<const Picture> QtServices::loadPicture(const std::filesystem::path& file)
 {
-    QByteArray encoded = pictureBytes(QString::fromStdString(file.string()));
-    QImage image = QImage::fromData(encoded);
-    if (image.isNull())
+    std::optional<DecodedPicture> picture = takePrefetchedPicture(file);
+    if (!picture)
+        picture = decodePictureFile(file);
+    if (picture->image.isNull())
         return nullptr;
-    return std::make_shared<QtPicture>(std::move(image), std::move(encoded));
+    return std::make_shared<QtPicture>(std::move(picture->image), std::move(picture->encoded));
 }
 
 std::shared_ptr<const Picture> QtServices::builtinPicture(const std::string& name)

@@ -8,11 +8,11 @@
 #include "qt/DisplayStart.h"
 #include "qt/FormView.h"
 #include "qt/MusicRelease.h"
-#include "qt/MusicWarmUp.h"
 #include "qt/QtServices.h"
 #include "qt/Signals.h"
 #include "qt/Stage.h"
 #include "qt/StateDump.h"
+#include "qt/WarmUp.h"
 
 #include <QApplication>
 
@@ -31,6 +31,7 @@ int main(int argc, char* argv[])
     orevin::reportDisplayFailureBriefly();
     QApplication app(argc, argv);
     orevin::displayStarted();
+    orevin::warmUpBackground(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orevin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Оревин"));
 

@@ -1,3 +1,4 @@
+#include "qt/PictureFiles.h"
 #include "qt/QtServices.h"
 
 #include <QColor>
@@ -75,4 +76,26 @@ TEST(BackgroundPicture, ScreenCopyHasTheScreensSizeAndTheFilesPicture)
         }
         EXPECT_LE(largestDifference(picture.image(), original), 12);
     }
+}
+
+TEST(BackgroundPicture, APrefetchServesTheLoadOfItsOwnFileOnce)
+{
+    QTemporaryDir dir;
+    const std::string early = dir.filePath(QStringLiteral("early.jpg")).toStdString();
+    const std::string other = dir.filePath(QStringLiteral("other.jpg")).toStdString();
+    ASSERT_TRUE(gradient({64, 48}).save(QString::fromStdString(early), "JPEG", 95));
+    ASSERT_TRUE(gradient({32, 16}).save(QString::fromStdString(other), "JPEG", 95));
+    QtServices services;
+
+    prefetchPictureFile(early);
+    EXPECT_FALSE(takePrefetchedPicture(other)) << "another file is read as usual";
+    const std::shared_ptr<const Picture> otherPicture = services.loadPicture(other);
+    ASSERT_TRUE(otherPicture);
+    EXPECT_EQ(otherPicture->widthPixels(), 32);
+
+    const std::shared_ptr<const Picture> earlyPicture = services.loadPicture(early);
+    ASSERT_TRUE(earlyPicture);
+    EXPECT_EQ(earlyPicture->widthPixels(), 64);
+    EXPECT_EQ(earlyPicture->heightPixels(), 48);
+    EXPECT_FALSE(takePrefetchedPicture(early)) << "taken once";
 }

@@ -1,9 +1,11 @@
-#include "qt/MusicWarmUp.h"
+#include "qt/WarmUp.h"
 
+#include "handlers/Layout.h"
 #include "handlers/Music.h"
 #include "handlers/Startup.h"
 #include "platform/MciPlayer.h"
 #include "platform/Paths.h"
+#include "qt/PictureFiles.h"
 
 #include <string>
 
@@ -30,9 +32,14 @@ void warmUpMusic(int argc, const char* const argv[])
     if (!commandLineShowsCalendar(joinedArguments(argc, argv)))
         return;
     const PathRoots roots = processPathRoots();
-    const std::string command = musicPlayCommand(roots);
-    if (!command.empty())
+    if (const std::string command = musicPlayCommand(roots); !command.empty())
         mciPrepare(command, roots);
+}
+
+void warmUpBackground(int argc, const char* const argv[])
+{
+    if (commandLineShowsCalendar(joinedArguments(argc, argv)))
+        prefetchPictureFile(backgroundPicturePath(processPathRoots()));
 }
 
 } // namespace orevin

@@ -1,0 +1,36 @@
+#pragma once
+// Picture files read and decoded, now or ahead of time: the background is the
+// slowest file of the load after the music, so it can be read on a worker
+// thread while Qt connects to the display and the window is built.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <filesystem>
+#include <optional>
+
+namespace orevin {
+
+struct DecodedPicture {
+    QImage image;
+    // What it was decoded from, to decode it again at another size.
+    QByteArray encoded;
+};
+
+// The encoded bytes of a picture: from the program's resources, or from a
+// regular file and nothing else (RegularFile.h); empty when there are none.
+QByteArray pictureBytes(const QString& file);
+
+// A null image when the file is missing, not a regular file, or no picture.
+DecodedPicture decodePictureFile(const std::filesystem::path& file);
+
+// Starts decoding the file on a worker thread; at most once per run, and only
+// once QApplication exists: Qt's plugin paths are not safe to read while it is
+// being made.
+void prefetchPictureFile(std::filesystem::path file);
+// The prefetched picture, waiting for it if need be, when it is this file;
+// nothing otherwise. Taken once.
+std::optional<DecodedPicture> takePrefetchedPicture(const std::filesystem::path& file);
+
+} // namespace orevin

@@ -7,6 +7,7 @@
 
 #include <QCursor>
 #include <QPixmap>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 

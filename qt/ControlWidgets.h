@@ -1,11 +1,11 @@
 #pragma once
-// The Qt widgets that mirror the window's labels and images. They only show the
-// model and pass the mouse on; every decision is in the handlers.
+// The Qt widgets that mirror the window's images (the labels are drawn by the
+// label layer). They only show the model and pass the mouse on; every decision
+// is in the handlers.
 
 #include "form/Controls.h"
 
 #include <QLabel>
-#include <QStaticText>
 
 #include <functional>
 
@@ -13,27 +13,6 @@ namespace orevin {
 
 // Window twips to logical pixels.
 QRect pixelRect(const Rect& twips);
-
-class LabelWidget : public QLabel {
-public:
-    LabelWidget(Label& label, QWidget* parent);
-    Label& label() { return label_; }
-    void refresh(Change change);
-
-    std::function<void()> clicked;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    Label& label_;
-    // The caption laid out once: the clock repaints every second, and QLabel
-    // would shape its text anew each time. Empty while the caption or font change.
-    QStaticText laidOut_;
-};
 
 struct ImageMouse {
     std::function<void()> clicked;

@@ -3,6 +3,7 @@
 #include "handlers/FormEvents.h"
 #include "qt/BackgroundPixmap.h"
 #include "qt/ControlWidgets.h"
+#include "qt/LabelLayer.h"
 #include "qt/QtFonts.h"
 #include "qt/QtServices.h"
 #include "qt/WindowInput.h"
@@ -15,6 +16,9 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QResizeEvent>
+
+#include <algorithm>
 
 namespace orevin {
 
@@ -76,15 +80,11 @@ FormView::~FormView()
 
 void FormView::createLabels()
 {
-    for (Label* label : form_.allLabels()) {
-        auto* widget = new LabelWidget(*label, this);
-        if (isClickableLabel(*label)) {
-            widget->setCursor(programCursor_);
-            widget->clicked = [this, label] { Label_Click(form_, *label); };
-        }
+    const std::vector<Label*> labels = form_.allLabels();
+    labels_ = new LabelLayer(labels, isClickableLabel, programCursor_, this);
+    labels_->clicked = [this](Label& label) { Label_Click(form_, label); };
+    for (Label* label : labels)
         label->attach(this);
-        widgets_[label] = widget;
-    }
 }
 
 void FormView::createImages()
@@ -160,21 +160,48 @@ QWidget* FormView::widgetFor(const Control& control) const
     return found == widgets_.end() ? nullptr : found->second;
 }
 
+QRect FormView::labelBox(const Label& label) const
+{
+    const int index = labels_->indexOf(label);
+    return index < 0 ? QRect() : labels_->look(index).box;
+}
+
+const Label* FormView::labelAt(QPoint point) const
+{
+    const int index = labels_->indexAt(point);
+    return index < 0 ? nullptr : labels_->look(index).label;
+}
+
 void FormView::controlChanged(Control& control, Change change)
 {
+    if (control.kind() == ControlKind::Label) {
+        labels_->labelChanged(static_cast<Label&>(control), change);
+        return;
+    }
     QWidget* widget = widgetFor(control);
     if (!widget)
         return;
-    if (control.kind() == ControlKind::Label) {
-        static_cast<LabelWidget*>(widget)->refresh(change);
-        return;
-    }
     auto* image = static_cast<ImageWidget*>(widget);
-    if (change == Change::Drag)
+    if (change == Change::Drag) {
         // After the press handler has finished: the drag runs an event loop of its own.
         QTimer::singleShot(0, this, [this, image] { startDrag(*image); });
-    else
-        image->refresh(change);
+        return;
+    }
+    // A lowered image goes under the label layer too, as under every label before.
+    image->refresh(change);
+    if (change == Change::Geometry || change == Change::Visibility || change == Change::ZOrder)
+        labels_->showThrough(imagesUnderLabels());
+}
+
+QRegion FormView::imagesUnderLabels() const
+{
+    const qsizetype layerAt = children().indexOf(labels_);
+    QRegion under;
+    for (const auto& [control, widget] : widgets_) {
+        if (!widget->isHidden() && children().indexOf(widget) < layerAt)
+            under += widget->geometry();
+    }
+    return under;
 }
 
 void FormView::windowChanged(Change change)
@@ -200,6 +227,12 @@ void FormView::paintEvent(QPaintEvent* event)
         painter.fillRect(event->rect(), QColor(0, 40, 80));
     if (!background_.isNull())
         drawExposedPart(painter, event->rect(), background_);
+}
+
+void FormView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    labels_->setGeometry(rect());
 }
 
 void FormView::mouseReleaseEvent(QMouseEvent* event)
@@ -262,7 +295,10 @@ bool FormView::takesDropAt(QPointF at) const
 {
     // Only the window's own surface takes the drop: over a label or an image
     // (the dragged one's old place included) the image stays where it was.
-    return childAt(at.toPoint()) == nullptr;
+    const QPoint point = at.toPoint();
+    return !labelAt(point) && std::none_of(widgets_.begin(), widgets_.end(), [point](const auto& entry) {
+        return !entry.second->isHidden() && entry.second->geometry().contains(point);
+    });
 }
 
 void FormView::dragEnterEvent(QDragEnterEvent* event)

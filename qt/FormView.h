@@ -7,6 +7,7 @@
 
 #include <QCursor>
 #include <QPixmap>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,8 +19,8 @@ class QMimeData;
 
 namespace orevin {
 
-class LabelWidget;
 class ImageWidget;
+class LabelLayer;
 
 class FormView : public QWidget, private ControlObserver {
 public:
@@ -38,10 +39,15 @@ public:
     // character keys that reach the window leave it running.
     void keepRunningOnInput();
 
+    // An image's widget; labels have none, they are drawn by one layer.
     QWidget* widgetFor(const Control& control) const;
+    // Where a label is drawn on the window, and the visible label on top at a point.
+    QRect labelBox(const Label& label) const;
+    const Label* labelAt(QPoint point) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -56,6 +62,8 @@ private:
     void createLabels();
     void createImages();
     void createTimers();
+    // The images stacked under the labels, for the layer to let the mouse through to.
+    QRegion imagesUnderLabels() const;
     void startDrag(ImageWidget& widget);
     // The image a drag carries, while its drag is on.
     ImageWidget* draggedImage(const QMimeData* mime) const;
@@ -64,6 +72,7 @@ private:
     Form& form_;
     // The program's icon as the pointer over everything a click recolours.
     const QCursor programCursor_;
+    LabelLayer* labels_ = nullptr;
     std::map<const Control*, QWidget*> widgets_;
     std::vector<std::unique_ptr<QTimer>> timers_;
     QPixmap background_;

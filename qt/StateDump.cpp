@@ -1,5 +1,10 @@
 #include "qt/StateDump.h"
 
+#include "form/Form.h"
+#include "qt/ControlWidgets.h"
+#include "qt/QtColours.h"
+#include "qt/QtFonts.h"
+
 #include <QFile>
 #include <QLabel>
 #include <QSaveFile>
@@ -18,9 +23,58 @@ QString escaped(QString text)
         .replace(QLatin1Char('\t'), QStringLiteral("\\t"));
 }
 
+// "Label112", or "Label10(3)" for an element of a day-cell array.
+QString nameOf(const Label& label)
+{
+    return QString::fromStdString(label.index() < 0 ? label.name()
+                                                    : label.name() + "(" + std::to_string(label.index()) + ")");
+}
+
+struct Row {
+    QString name;
+    QRect box;
+    bool visible;
+    QColor colour;
+    int fontPixels;
+    bool border;
+    QString tooltip;
+    QString text;
+};
+
+void write(QTextStream& stream, const Row& row)
+{
+    stream << row.name << '\t' << row.box.x() << ',' << row.box.y() << ',' << row.box.width() << ','
+           << row.box.height() << '\t' << (row.visible ? 1 : 0) << '\t' << row.colour.name() << '\t' << row.fontPixels
+           << '\t' << (row.border ? 1 : 0) << '\t' << escaped(row.tooltip) << '\t' << escaped(row.text) << '\n';
+}
+
+Row rowOf(const Label& label, const QWidget& window)
+{
+    return {nameOf(label),
+            pixelRect(label.rect()),
+            window.isVisible() && label.visible(),
+            toQColor(label.foreColor()),
+            toQFont(label.font()).pixelSize(),
+            label.border(),
+            QString::fromStdString(label.tooltip()),
+            displayText(label.caption())};
+}
+
+Row rowOf(const QLabel& image)
+{
+    return {image.objectName(),
+            image.geometry(),
+            image.isVisible(),
+            image.palette().color(QPalette::WindowText),
+            image.font().pixelSize(),
+            image.frameShape() != QFrame::NoFrame,
+            image.toolTip(),
+            image.text()};
+}
+
 } // namespace
 
-bool writeStateDump(const QWidget& window, const QString& file)
+bool writeStateDump(Form& form, const QWidget& window, const QString& file)
 {
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
@@ -28,14 +82,10 @@ bool writeStateDump(const QWidget& window, const QString& file)
     QTextStream stream(&out);
     stream << "window\t" << window.x() << ',' << window.y() << ',' << window.width() << ',' << window.height() << '\n';
     stream << "# name\tx,y,w,h\tvisible\tcolour\tfont px\tborder\ttooltip\ttext\n";
-    for (const QLabel* label : window.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        const QRect box = label->geometry();
-        stream << label->objectName() << '\t' << box.x() << ',' << box.y() << ',' << box.width() << ','
-               << box.height() << '\t' << (label->isVisible() ? 1 : 0) << '\t'
-               << label->palette().color(QPalette::WindowText).name() << '\t' << label->font().pixelSize() << '\t'
-               << (label->frameShape() == QFrame::NoFrame ? 0 : 1) << '\t' << escaped(label->toolTip()) << '\t'
-               << escaped(label->text()) << '\n';
-    }
+    for (const Label* label : form.allLabels())
+        write(stream, rowOf(*label, window));
+    for (const QLabel* image : window.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        write(stream, rowOf(*image));
     return out.commit();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A plain-text snapshot of what the window shows, read off the widgets, for the
-// end-to-end tests: one line per label and image.
+// A plain-text snapshot of what the window shows, for the end-to-end tests:
+// one line per label, in the model's order, then one per image.
 
 #include <QString>
 
@@ -8,7 +8,9 @@ class QWidget;
 
 namespace orevin {
 
-// Writes the snapshot of the window's child widgets into the file.
-bool writeStateDump(const QWidget& window, const QString& file);
+class Form;
+
+// Writes the snapshot of the form's labels and the window's image widgets into the file.
+bool writeStateDump(Form& form, const QWidget& window, const QString& file);
 
 } // namespace orevin

@@ -68,7 +68,7 @@ int main(int argc, char* argv[])
     // For the end-to-end tests: what the window shows, on request.
     const QString stateFile = qEnvironmentVariable("OREVIN_STATE_FILE");
     if (!stateFile.isEmpty())
-        orevin::onSignal(&view, SIGUSR1, [&view, stateFile] { orevin::writeStateDump(view, stateFile); });
+        orevin::onSignal(&view, SIGUSR1, [&form, &view, stateFile] { orevin::writeStateDump(form, view, stateFile); });
     stage.show();
     return QApplication::exec();
 }

@@ -56,12 +56,12 @@ TEST(ViewClock, TickRepaintsOnlyTheClocksOwnBox)
     Timer_Timer(form, Timer13);
     settle();
 
-    QWidget* clock = view.widgetFor(form.label(Label12));
-    ASSERT_TRUE(log.painted.count(clock)) << "the clock shows the new time";
+    const QRect clock = view.labelBox(form.label(Label12));
+    QWidget* labels = view.childAt(clock.center());
+    ASSERT_TRUE(log.painted.count(labels)) << "the clock shows the new time";
     for (const auto& [object, region] : log.painted) {
         const auto* widget = static_cast<QWidget*>(object);
         const QRect painted = widget == &view ? region.boundingRect() : region.boundingRect().translated(widget->pos());
-        EXPECT_TRUE(clock->geometry().contains(painted))
-            << object->objectName().toStdString() << " repainted outside the clock";
+        EXPECT_TRUE(clock.contains(painted)) << object->metaObject()->className() << " repainted outside the clock";
     }
 }

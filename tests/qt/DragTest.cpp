@@ -2,12 +2,14 @@
 #include "form/Form.h"
 #include "qt/ControlWidgets.h"
 #include "qt/FormView.h"
+#include "support/LabelLayerOf.h"
 #include "support/LoadedView.h"
 
 #include <QApplication>
 #include <QDropEvent>
 #include <QIcon>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -42,6 +44,19 @@ struct Fixture : orevin::testing::LoadedView {
         QDropEvent drop(at, Qt::MoveAction, &mime, Qt::LeftButton, {});
         QApplication::sendEvent(&view, &drop);
         return drop.isAccepted();
+    }
+
+    // Neither a visible label nor an image at the point.
+    bool bareAt(QPoint at)
+    {
+        if (view.labelAt(at))
+            return false;
+        for (ImageId id : {Image1, Image2, Image3, Image4}) {
+            const QWidget* image = view.widgetFor(form.image(id));
+            if (image->isVisible() && image->geometry().contains(at))
+                return false;
+        }
+        return true;
     }
 
     // Press, let go over the point, release: the whole gesture with the grip at onShip.
@@ -104,9 +119,8 @@ TEST(ViewDrag, DropOnTheWindowsOwnSurfaceOnly)
     const Case cases[] = {
         {"bare background", [](Fixture&) { return QPoint(10, 300); }, true},
         {"over the program title",
-         [](Fixture& f) { return f.view.widgetFor(f.form.label(Label112))->geometry().center(); }, false},
-        {"over a day cell", [](Fixture& f) { return f.view.widgetFor(f.form.cell(Label10, 8))->geometry().center(); },
-         false},
+         [](Fixture& f) { return f.view.labelBox(f.form.label(Label112)).center(); }, false},
+        {"over a day cell", [](Fixture& f) { return f.view.labelBox(f.form.cell(Label10, 8)).center(); }, false},
         {"over Image4", [](Fixture& f) { return f.view.widgetFor(f.form.image(Image4))->geometry().center(); }, false},
         {"over its own old place", [](Fixture& f) { return f.shipWidget()->geometry().center(); }, false},
     };
@@ -120,7 +134,7 @@ TEST(ViewDrag, DropOnTheWindowsOwnSurfaceOnly)
 
         EXPECT_EQ(dropped, c.moves);
         if (c.moves) {
-            ASSERT_EQ(f.view.childAt(at), nullptr) << "the point must be bare background";
+            ASSERT_TRUE(f.bareAt(at)) << "the point must be bare background";
             EXPECT_EQ(f.ship().rect(), (Rect{at.x() * 15.0 - 450, at.y() * 15.0 - 315, 1365, 1065}));
             EXPECT_EQ(f.shipWidget()->geometry(), QRect(at.x() - 30, at.y() - 21, 91, 71));
         } else {
@@ -139,6 +153,52 @@ TEST(ViewDrag, SecondDragUsesTheSecondGripAndTheEdgeDoesNotHoldItBack)
 
     EXPECT_EQ(f.ship().rect(), (Rect{14100, 10575, 1365, 1065}));
     EXPECT_EQ(f.shipWidget()->geometry(), QRect(940, 705, 91, 71)) << "partly past the window's corner";
+}
+
+TEST(ViewDrag, TheLoweredShipTakesTheMouseWhereNoLabelIsDrawnOverIt)
+{
+    // Once dropped the ship stays under the labels; the window's own
+    // delivery, not a press sent to its widget, must still find it.
+    struct Case {
+        const char* name;
+        // Where to drop it (grip 30, 21), and where to press then.
+        QPoint (*dropAt)(Fixture& f);
+        QPoint (*pressAt)(Fixture& f);
+        bool shipPressed;
+    };
+    const Case cases[] = {
+        {"bare of labels", [](Fixture&) { return QPoint(10, 300); }, [](Fixture&) { return QPoint(25, 310); }, true},
+        {"under the program title",
+         [](Fixture& f) {
+             const QRect title = f.view.labelBox(f.form.label(Label112));
+             return QPoint(title.left() - 10, title.center().y());
+         },
+         [](Fixture& f) {
+             const QRect title = f.view.labelBox(f.form.label(Label112));
+             return QPoint(title.left() + 5, title.center().y() + 3);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        f.press(Qt::LeftButton, QPoint(30, 21));
+        ASSERT_TRUE(f.dropAt(c.dropAt(f)));
+        // Let go off the ship: a release over it is a click, which hides it.
+        f.release(Qt::LeftButton, QPoint(-5, -5));
+        const QPoint at = c.pressAt(f);
+        ASSERT_TRUE(f.shipWidget()->isVisible());
+        ASSERT_TRUE(f.shipWidget()->geometry().contains(at));
+        const QPoint grip = at - f.shipWidget()->pos();
+
+        QTest::mousePress(f.view.windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(f.view.windowHandle(), Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+
+        EXPECT_EQ(f.form.dragStartX == grip.x() * 15.0f, c.shipPressed);
+        EXPECT_EQ(f.form.dragStartY == grip.y() * 15.0f, c.shipPressed);
+        EXPECT_FALSE(f.form.ended()) << "the press and release never reach the background";
+    }
 }
 
 TEST(ViewDrag, ADragOfNoImageIsRefused)
@@ -179,15 +239,21 @@ TEST(ViewCursors, ProgramIconOverTheClickableControlsMusicIconOverImage1)
     ASSERT_FALSE(music.isNull());
     ASSERT_NE(program, music);
 
+    // The pointer over each label, where it is the label drawn on top.
+    LabelLayer& layer = orevin::testing::labelLayerOf(f.view);
     int withProgramIcon = 0;
     for (Label* label : f.form.allLabels()) {
-        const QWidget* widget = f.view.widgetFor(*label);
+        const QPoint at = f.view.labelBox(*label).center();
+        if (f.view.labelAt(at) != label)
+            continue;
+        QMouseEvent move(QEvent::MouseMove, at, f.view.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&layer, &move);
         if (isClickableLabel(*label)) {
             ++withProgramIcon;
-            EXPECT_EQ(cursorPicture(widget), program) << label->name();
-            EXPECT_EQ(widget->cursor().hotSpot(), QPoint(16, 16));
+            EXPECT_EQ(cursorPicture(&layer), program) << label->name();
+            EXPECT_EQ(layer.cursor().hotSpot(), QPoint(16, 16));
         } else {
-            EXPECT_FALSE(widget->testAttribute(Qt::WA_SetCursor)) << label->name() << "(" << label->index() << ")";
+            EXPECT_FALSE(layer.testAttribute(Qt::WA_SetCursor)) << label->name() << "(" << label->index() << ")";
         }
     }
     EXPECT_EQ(withProgramIcon, 17) << "twelve titles, the clock and Label112 to Label115";

@@ -1,73 +1,98 @@
 #include "handlers/FormEvents.h"
 #include "form/Form.h"
-#include "qt/ControlWidgets.h"
 #include "qt/FormView.h"
 #include "namedays/Prayer.h"
+#include "support/LabelLayerOf.h"
 #include "support/LoadedView.h"
 
 #include <QAccessible>
-#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace orevin;
+using orevin::testing::labelLayerOf;
+using orevin::testing::readerOf;
 
 namespace {
 
 using Fixture = orevin::testing::LoadedView;
 
-QLabel* widgetOf(FormView& view, const Control& control)
+QString shownText(FormView& view, const Label& label)
 {
-    return qobject_cast<QLabel*>(view.widgetFor(control));
+    return readerOf(view, label)->text(QAccessible::Name);
+}
+
+// A click as the window system delivers it: to whatever is at the point.
+void clickOnWindow(FormView& view, QPoint at)
+{
+    QTest::mouseClick(view.windowHandle(), Qt::LeftButton, {}, at);
 }
 
 } // namespace
 
-TEST(FormView, EveryLabelIsAPlainTextWidgetReadersCanReach)
+TEST(FormView, EveryLabelIsPlainTextReadersCanReach)
 {
     Fixture f;
-    int labels = 0;
-    for (Label* label : f.form.allLabels()) {
-        QLabel* widget = widgetOf(f.view, *label);
-        ASSERT_NE(widget, nullptr) << label->name();
-        ++labels;
-        EXPECT_EQ(widget->textFormat(), Qt::PlainText);
-        EXPECT_EQ(widget->text().toStdString(), label->caption());
-        EXPECT_EQ(widget->toolTip().toStdString(), label->tooltip());
+    f.view.show();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&f.view);
+    ASSERT_NE(window, nullptr);
+    QAccessibleInterface* layer = window->child(window->indexOfChild(
+        QAccessible::queryAccessibleInterface(&labelLayerOf(f.view))));
+    ASSERT_NE(layer, nullptr) << "the labels hang under the window";
+    ASSERT_EQ(layer->childCount(), Form::labelCount);
+
+    const std::vector<Label*> labels = f.form.allLabels();
+    for (int i = 0; i < Form::labelCount; ++i) {
+        const Label& label = *labels[static_cast<std::size_t>(i)];
+        QAccessibleInterface* reader = layer->child(i);
+        ASSERT_NE(reader, nullptr) << label.name();
+        EXPECT_EQ(reader->parent(), layer);
+        EXPECT_EQ(layer->indexOfChild(reader), i);
+        EXPECT_EQ(reader->role(), QAccessible::StaticText);
+        EXPECT_EQ(reader->text(QAccessible::Name).toStdString(), label.caption());
+        EXPECT_EQ(reader->text(QAccessible::Description).toStdString(), label.tooltip());
+        const QRect box = f.view.labelBox(label);
+        EXPECT_EQ(reader->rect(), QRect(f.view.mapToGlobal(box.topLeft()), box.size()));
+        EXPECT_FALSE(reader->state().invisible);
     }
-    EXPECT_EQ(labels, Form::labelCount);
 
     Label& panel = f.form.label(Label113);
     panel.setCaption("<b>Татьяна</b>");
-    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widgetOf(f.view, panel));
-    ASSERT_NE(reader, nullptr);
+    QAccessibleInterface* reader = readerOf(f.view, panel);
     EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("<b>Татьяна</b>"));
     EXPECT_EQ(reader->text(QAccessible::Description), QStringLiteral("Выбор шрифта - щелчком мышки"));
+    const QRect box = f.view.labelBox(panel);
+    EXPECT_EQ(layer->childAt(f.view.mapToGlobal(box.center()).x(), f.view.mapToGlobal(box.center()).y()), reader);
+    panel.setVisible(false);
+    EXPECT_TRUE(reader->state().invisible);
 }
 
 TEST(FormView, MirrorsModelChangesAndTheDesignFonts)
 {
     Fixture f;
+    f.view.show();
+    LabelLayer& layer = labelLayerOf(f.view);
+    const auto lookOf = [&layer](const Label& label) -> const LabelLook& { return layer.look(layer.indexOf(label)); };
     Label& cell = f.form.cell(Label10, 3);
     cell.setBorder(true);
     cell.setForeColor(colours::yellow);
     cell.setTooltip("Сегодня 04.01.2026");
-    QLabel* widget = widgetOf(f.view, cell);
-    EXPECT_EQ(widget->frameShape(), QFrame::Box);
-    EXPECT_EQ(widget->palette().color(QPalette::WindowText), QColor(255, 255, 0));
-    EXPECT_EQ(widget->toolTip(), QStringLiteral("Сегодня 04.01.2026"));
-    EXPECT_EQ(widget->font().family(), QStringLiteral("Liberation Sans"));
-    EXPECT_EQ(widget->font().pixelSize(), 11);
-    EXPECT_TRUE(widget->font().bold());
+    const QRect box = f.view.labelBox(cell);
+    EXPECT_EQ(layer.grab(box).toImage().pixelColor(0, 0), QColor(255, 255, 0)) << "a frame in the text's colour";
+    EXPECT_EQ(lookOf(cell).colour, QColor(255, 255, 0));
+    EXPECT_EQ(readerOf(f.view, cell)->text(QAccessible::Description), QStringLiteral("Сегодня 04.01.2026"));
+    EXPECT_EQ(lookOf(cell).font.family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(lookOf(cell).font.pixelSize(), 11);
+    EXPECT_TRUE(lookOf(cell).font.bold());
 
-    QLabel* title = widgetOf(f.view, f.form.label(Label112));
-    EXPECT_EQ(title->font().family(), QStringLiteral("Liberation Serif"));
-    EXPECT_EQ(title->font().pixelSize(), 37);
-    EXPECT_TRUE(title->font().italic());
+    const QFont title = lookOf(f.form.label(Label112)).font;
+    EXPECT_EQ(title.family(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(title.pixelSize(), 37);
+    EXPECT_TRUE(title.italic());
 
     f.form.label(Label113).setCaption("Моли\r\nБога");
-    EXPECT_EQ(widgetOf(f.view, f.form.label(Label113))->text(), QStringLiteral("Моли\nБога"));
+    EXPECT_EQ(shownText(f.view, f.form.label(Label113)), QStringLiteral("Моли\nБога"));
 }
 
 TEST(FormView, TheYearFillsFromTheRealTimers)
@@ -79,7 +104,7 @@ TEST(FormView, TheYearFillsFromTheRealTimers)
                              5000);
     EXPECT_EQ(f.form.cell(Label30, 9).caption(), "4");
     EXPECT_TRUE(f.form.cell(Label30, 9).border());
-    EXPECT_EQ(widgetOf(f.view, f.form.cell(Label30, 9))->text(), QStringLiteral("4"));
+    EXPECT_EQ(shownText(f.view, f.form.cell(Label30, 9)), QStringLiteral("4"));
     EXPECT_EQ(f.form.label(Label114).caption(), "04.03.2026");
     EXPECT_FALSE(f.form.ended());
 }
@@ -106,13 +131,23 @@ TEST(FormView, WaysOutAndKeysThatAreNot)
         {"right click on the background",
          [](FormView& view, Form&) { QTest::mouseClick(&view, Qt::RightButton, {}, QPoint(5, 700)); }, false, false},
         {"click on a day cell",
-         [](FormView& view, Form& form) {
-             QTest::mouseClick(view.widgetFor(form.cell(Label10, 10)), Qt::LeftButton);
-         },
+         [](FormView& view, Form& form) { clickOnWindow(view, view.labelBox(form.cell(Label10, 10)).center()); },
          false, false},
         {"click on the clock",
-         [](FormView& view, Form& form) { QTest::mouseClick(view.widgetFor(form.label(Label12)), Qt::LeftButton); },
+         [](FormView& view, Form& form) { clickOnWindow(view, view.labelBox(form.label(Label12)).center()); },
          false, false},
+        {"pressed on a day cell, let go over the background",
+         [](FormView& view, Form& form) {
+             QTest::mousePress(view.windowHandle(), Qt::LeftButton, {}, view.labelBox(form.cell(Label10, 10)).center());
+             QTest::mouseRelease(view.windowHandle(), Qt::LeftButton, {}, QPoint(5, 700));
+         },
+         false, false},
+        {"pressed on the background, let go over a day cell",
+         [](FormView& view, Form& form) {
+             QTest::mousePress(view.windowHandle(), Qt::LeftButton, {}, QPoint(5, 700));
+             QTest::mouseRelease(view.windowHandle(), Qt::LeftButton, {}, view.labelBox(form.cell(Label10, 10)).center());
+         },
+         true, false},
         {"window closed", [](FormView& view, Form&) { view.close(); }, true, true},
     };
     for (bool hosted : {false, true}) {

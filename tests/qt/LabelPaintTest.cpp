@@ -1,5 +1,8 @@
 #include "form/Form.h"
 #include "qt/FormView.h"
+#include "qt/QtColours.h"
+#include "qt/QtFonts.h"
+#include "support/LabelLayerOf.h"
 #include "support/LoadedView.h"
 
 #include <QImage>
@@ -10,25 +13,42 @@
 #include <functional>
 
 using namespace orevin;
+using orevin::testing::labelLayerOf;
 
 namespace {
 
-// A plain QLabel set up as the label's widget is: what the label must look like.
-QImage asQLabelDrawsIt(QLabel& shown)
+// A plain QLabel set up as the label is: what the label must look like.
+QImage asQLabelDrawsIt(FormView& view, const Label& label)
 {
-    QLabel reference(shown.parentWidget());
+    QLabel reference(&view);
     reference.setTextFormat(Qt::PlainText);
-    reference.setAlignment(shown.alignment());
-    reference.setMargin(shown.margin());
-    reference.setIndent(shown.indent());
-    reference.setWordWrap(shown.wordWrap());
-    reference.setFrameShape(shown.frameShape());
-    reference.setLineWidth(shown.lineWidth());
-    reference.setFont(shown.font());
-    reference.setPalette(shown.palette());
-    reference.setText(shown.text());
-    reference.setGeometry(shown.geometry());
+    reference.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    reference.setMargin(0);
+    reference.setIndent(0);
+    reference.setWordWrap(label.wordWrap());
+    reference.setFrameShape(label.border() ? QFrame::Box : QFrame::NoFrame);
+    reference.setLineWidth(1);
+    reference.setFont(toQFont(label.font()));
+    QPalette colours = reference.palette();
+    colours.setColor(QPalette::WindowText, toQColor(label.foreColor()));
+    reference.setPalette(colours);
+    reference.setText(displayText(label.caption()));
+    reference.setGeometry(view.labelBox(label));
     return reference.grab().toImage();
+}
+
+// A grown label may reach over its neighbours, which the window draws too.
+void hideTheOthersInItsBox(orevin::testing::LoadedView& f, const Label& label)
+{
+    for (Label* other : f.form.allLabels()) {
+        if (other != &label && f.view.labelBox(*other).intersects(f.view.labelBox(label)))
+            other->setVisible(false);
+    }
+}
+
+QImage asTheWindowDrawsIt(FormView& view, const Label& label)
+{
+    return labelLayerOf(view).grab(view.labelBox(label)).toImage();
 }
 
 } // namespace
@@ -65,10 +85,52 @@ TEST(LabelPaint, CaptionsLookAsAPlainLabelDrawsThem)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Label& label = c.pick(f.form);
-        auto* shown = qobject_cast<QLabel*>(f.view.widgetFor(label));
-        ASSERT_NE(shown, nullptr);
-        shown->grab();
+        asTheWindowDrawsIt(f.view, label);
         c.change(label);
-        EXPECT_EQ(shown->grab().toImage(), asQLabelDrawsIt(*shown));
+        hideTheOthersInItsBox(f, label);
+        EXPECT_EQ(asTheWindowDrawsIt(f.view, label), asQLabelDrawsIt(f.view, label));
     }
+}
+
+TEST(LabelPaint, TextPastAFixedBoxIsCutAtTheBox)
+{
+    orevin::testing::LoadedView f;
+    f.view.show();
+    Label& clock = f.form.label(Label12);
+    ASSERT_FALSE(clock.autoSize());
+    const QRect box = f.view.labelBox(clock);
+    const QRect right(box.right() + 1, box.top(), 300, box.height());
+    LabelLayer& layer = labelLayerOf(f.view);
+    const QImage before = layer.grab(right).toImage();
+
+    clock.setCaption("10:00:00 и ещё много-много слов после времени");
+
+    EXPECT_EQ(layer.grab(right).toImage(), before);
+    hideTheOthersInItsBox(f, clock);
+    EXPECT_EQ(asTheWindowDrawsIt(f.view, clock), asQLabelDrawsIt(f.view, clock));
+}
+
+TEST(LabelPaint, LaterLabelsAreDrawnOverEarlierOnesUntilOneIsRaised)
+{
+    orevin::testing::LoadedView f;
+    f.view.show();
+    Label& earlier = f.form.cell(Label10, 3);
+    Label& later = f.form.cell(Label10, 4);
+    later.move(earlier.left(), earlier.top());
+    ASSERT_EQ(f.view.labelBox(later).topLeft(), f.view.labelBox(earlier).topLeft());
+    earlier.setBorder(true);
+    earlier.setForeColor(colours::yellow);
+    later.setBorder(true);
+    later.setForeColor(colours::blue);
+    const QPoint corner = f.view.labelBox(earlier).topLeft();
+    LabelLayer& layer = labelLayerOf(f.view);
+    const auto cornerColour = [&] { return layer.grab(QRect(corner, QSize(1, 1))).toImage().pixelColor(0, 0); };
+
+    EXPECT_EQ(cornerColour(), QColor(0, 0, 255));
+    EXPECT_EQ(f.view.labelAt(corner), &later);
+
+    earlier.bringToFront();
+
+    EXPECT_EQ(cornerColour(), QColor(255, 255, 0));
+    EXPECT_EQ(f.view.labelAt(corner), &earlier);
 }

@@ -93,7 +93,7 @@ run_calendar() {
 }
 
 # The widgets of the last dump, less the clock, which moves on between runs,
-# and the feast line, empty on the day, which its timer re-centres after 1.5 s.
+# and the feast line, empty on the day, which its timer re-centres within 2 s.
 widgets_but_clock() {
     awk -F'\t' '$1 != "Label12" && $1 != "Label115"' "$STATE"
 }

@@ -8,8 +8,9 @@ SCREEN_WIDTH="${SCREEN_SIZE%x*}"
 
 # run_on DATE CHECK_AT_LOAD CHECK_LATER [SECONDS]: starts the program on DATE,
 # runs the first check as soon as the window shows (the feast line as the load
-# event left it, before Timer14's first tick 1.5 s later) and the second SECONDS
-# later (the year filled and Timer14 ticked), then ends it with a character key.
+# event left it, before Timer14's first tick on a whole second 1 to 2 s later)
+# and the second SECONDS later (the year filled and Timer14 ticked), then ends
+# it with a character key.
 run_on() {
     STATE="$WORK/state.txt"
     SHOT="$WORK/screen.png"
@@ -17,7 +18,7 @@ run_on() {
     wait_window
     dump_state
     "$2"
-    sleep "${4:-2.2}"
+    sleep "${4:-2.6}"
     dump_state
     screenshot "$SHOT"
     "$3"

@@ -82,10 +82,11 @@ steps() {
     PIDS+=("$HOST_PID")
 
     # What the full-screen mode shows on a screen of 1024 x 768, once the year
-    # has filled and the feast line's first tick (at 1.5 s) has centred it.
+    # has filled and the feast line's first tick (on a whole second, at most
+    # 2 s after the start) has centred it.
     start_orevin_on "$DAY" OREVIN_STATE_FILE="$STATE"
     wait_window
-    sleep 2
+    sleep 3
     dump_state
     cp "$STATE" "$WORK/fullscreen.txt"
     screenshot "$WORK/fullscreen.png"
@@ -97,7 +98,7 @@ steps() {
     local first_window="$HOST_ANSWER"
     start_in_window "$first_window" "$WORK/first.raw"
     local first=$ORE_PID
-    sleep 2
+    sleep 3
     dump_state
     [ "$(grep -c '^Label' "$STATE")" = 547 ] || fail "not 547 labels"
     expect_field window 2 "0,0,1024,768"

@@ -89,7 +89,7 @@ PHASES=(
     "rest of QApplication, first text measured|x_ready|fontconfig"
     "fontconfig configuration and caches, Qt font database|fontconfig|first_font"
     "window model: measuring 547 captions|first_font|image_plugins"
-    "widgets: icons, 547 labels, 4 images|image_plugins|installation_check"
+    "widgets: icons, the label layer, 4 images|image_plugins|installation_check"
     "installation check, instance lock|installation_check|picture"
     "background decode, layout, label walk, feasts (without music: and the music look-up)|picture|music_folder,name_days"
     "audio device: SDL and mixer (D-Bus look-up)|music_folder|music_file"

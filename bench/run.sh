@@ -6,9 +6,11 @@
 #
 #     bash bench/run.sh [runs]            # runs of each, default 5
 #
-# Each round runs the bare window, the calendar with its music and the calendar
-# without music (the installation's Data/ and no muz/), one after the other, so
-# whatever else loads the machine hits all three alike. bench_window_probe
+# Each round runs the bare window, the bare window with a clock (its label set
+# to the time each second: the floor of idle CPU for anything that shows
+# seconds), the calendar with its music and the calendar without music (the
+# installation's Data/ and no muz/), one after the other, so whatever else
+# loads the machine hits all of them alike. bench_window_probe
 # starts each one and watches it from outside (X DAMAGE events and /proc).
 # The music lasts about 40 s; the idle window ends before it does, so the
 # figures "with music" are those while it sounds.
@@ -70,14 +72,15 @@ start_xvfb() {
 # measure KIND IDLE_MS OUT: one start of the bare window, or of the calendar
 # with or without music; the probe's key=value lines go to OUT.
 measure() {
-    local kind="$1" idle="$2" out="$3" folder title program
+    local kind="$1" idle="$2" out="$3" folder title program arguments=()
     case "$kind" in
     bare) folder="$WORK" title="Bare" program="$BARE" ;;
+    clock) folder="$WORK" title="Bare" program="$BARE" arguments=(--clock) ;;
     music) folder="$INSTALL_DIR" title="Form1" program="$INSTALL_DIR/orevin" ;;
     quiet) folder="$QUIET" title="Form1" program="$INSTALL_DIR/orevin" ;;
     esac
     # In the background: a signal's trap runs at once, not after the probe's minute.
-    (cd "$folder" && exec "$PROBE" --title "$title" --settle "$SETTLE_MS" --idle "$idle" -- "$program") \
+    (cd "$folder" && exec "$PROBE" --title "$title" --settle "$SETTLE_MS" --idle "$idle" -- "$program" "${arguments[@]}") \
         >"$out" 2>"$out.err" &
     PROBE_PID=$!
     wait "$PROBE_PID" || { echo "bench/run.sh: $kind failed:" >&2; cat "$out.err" >&2; exit 1; }
@@ -117,6 +120,7 @@ report() {
     echo "| of it anonymous (heap, pictures; MiB) | $(mib "$b") | $(mib "$m") | | $(mib "$q") | | |"
     b=$(median bare idle_cpu_ms_per_min) m=$(median music idle_cpu_ms_per_min) q=$(median quiet idle_cpu_ms_per_min)
     echo "| CPU per minute once filled (ms) | $(value "$b") | $(value "$m") (music sounding) | | $(value "$q") | | ≤ 60 without music |"
+    echo "| the same, bare window with a clock (ms) | $(value "$(median clock idle_cpu_ms_per_min)") | | | | | |"
     b=$(median bare settled_cpu_ms) m=$(median music settled_cpu_ms) q=$(median quiet settled_cpu_ms)
     echo "| CPU from start to filled (ms) | $(value "$b") | $(value "$m") | $(ratio "$m" "$b") | $(value "$q") | $(ratio "$q" "$b") | |"
     m=$(median music fill_longest_gap_ms) q=$(median quiet fill_longest_gap_ms)
@@ -137,10 +141,10 @@ for size in $SIZES; do
     mkdir -p "$WORK/$size"
     start_xvfb "$size"
     # One start of each first, unmeasured: the disk cache and the font cache warm up.
-    for kind in bare music quiet; do measure "$kind" 0 "$WORK/$size/warm-up"; done
+    for kind in bare clock music quiet; do measure "$kind" 0 "$WORK/$size/warm-up"; done
     for run in $(seq "$RUNS"); do
         echo "  $size: round $run of $RUNS" >&2
-        for kind in bare music quiet; do measure "$kind" "$IDLE_MS" "$WORK/$size/$kind.$run"; done
+        for kind in bare clock music quiet; do measure "$kind" "$IDLE_MS" "$WORK/$size/$kind.$run"; done
     done
     stop_xvfb
     report

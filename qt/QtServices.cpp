@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDate>
-#include <QFontMetricsF>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QScreen>
@@ -73,9 +72,18 @@ QSize QtPicture::size() const
 QtServices::QtServices() = default;
 QtServices::~QtServices() = default;
 
+QFontMetricsF QtServices::metricsOf(const Font& font) const
+{
+    for (const auto& [known, metrics] : metrics_) {
+        if (known == font)
+            return metrics;
+    }
+    return metrics_.emplace_back(font, QFontMetricsF(toQFont(font))).second;
+}
+
 TextSize QtServices::measure(const std::string& text, const Font& font, std::optional<double> wrapWidth) const
 {
-    const QFontMetricsF metrics(toQFont(font));
+    const QFontMetricsF metrics = metricsOf(font);
     const QString shown = displayText(text);
     const double wrapPixels = wrapWidth ? *wrapWidth / twipsPerPixel : 1.0e6;
     const int flags = Qt::AlignLeft | Qt::AlignTop | (wrapWidth ? Qt::TextWordWrap : 0);

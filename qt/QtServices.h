@@ -6,6 +6,7 @@
 #include "platform/InstanceLock.h"
 
 #include <QByteArray>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QSize>
 
@@ -13,6 +14,8 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace orevin {
 
@@ -74,7 +77,10 @@ public:
 
 private:
     bool holdsMusicLock();
+    QFontMetricsF metricsOf(const Font& font) const;
 
+    // The window has a handful of fonts and hundreds of captions to measure.
+    mutable std::vector<std::pair<Font, QFontMetricsF>> metrics_;
     std::mt19937 random_;
     InstanceLock instanceLock_;
     std::optional<std::uint32_t> hostWindow_;

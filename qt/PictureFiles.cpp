@@ -1,5 +1,6 @@
 #include "qt/PictureFiles.h"
 
+#include "platform/PlainJpeg.h"
 #include "platform/RegularFile.h"
 
 #include <QFile>
@@ -15,17 +16,44 @@ namespace {
 // as missing rather than read into memory.
 constexpr std::size_t largestPictureFile = 64 << 20;
 
+// What the worker makes, with no Qt: the file's bytes, and the picture when
+// libjpeg alone could decode it.
+struct ReadAhead {
+    std::string encoded;
+    std::optional<RgbPicture> plain;
+};
+
 // Only the main thread starts and takes the prefetch; the future carries the
 // picture across.
 struct Prefetch {
     std::filesystem::path file;
-    std::future<DecodedPicture> picture;
+    std::future<ReadAhead> picture;
 };
 
 Prefetch& prefetch()
 {
     static Prefetch pending;
     return pending;
+}
+
+ReadAhead readAhead(const std::filesystem::path& file)
+{
+    ReadAhead read;
+    if (std::optional<std::string> bytes = readRegularFile(file, largestPictureFile)) {
+        read.plain = decodePlainJpeg(*bytes);
+        read.encoded = std::move(*bytes);
+    }
+    return read;
+}
+
+// The decoded pixels become the image's own, without a copy.
+QImage imageOf(RgbPicture picture)
+{
+    auto* pixels = new std::vector<std::uint32_t>(std::move(picture.pixels));
+    return QImage(
+        reinterpret_cast<uchar*>(pixels->data()), picture.width, picture.height,
+        static_cast<qsizetype>(picture.width) * 4, QImage::Format_RGB32,
+        [](void* kept) { delete static_cast<std::vector<std::uint32_t>*>(kept); }, pixels);
 }
 
 } // namespace
@@ -52,7 +80,7 @@ void prefetchPictureFile(std::filesystem::path file)
     Prefetch& pending = prefetch();
     if (pending.picture.valid() || file.empty())
         return;
-    pending.picture = std::async(std::launch::async, [file] { return decodePictureFile(file); });
+    pending.picture = std::async(std::launch::async, [file] { return readAhead(file); });
     pending.file = std::move(file);
 }
 
@@ -61,7 +89,11 @@ std::optional<DecodedPicture> takePrefetchedPicture(const std::filesystem::path&
     Prefetch& pending = prefetch();
     if (!pending.picture.valid() || pending.file != file)
         return std::nullopt;
-    return pending.picture.get();
+    ReadAhead read = pending.picture.get();
+    QByteArray encoded(read.encoded.data(), static_cast<qsizetype>(read.encoded.size()));
+    // What libjpeg alone could not take, Qt's decoders do, as for any other file.
+    QImage image = read.plain ? imageOf(std::move(*read.plain)) : QImage::fromData(encoded);
+    return DecodedPicture{std::move(image), std::move(encoded)};
 }
 
 } // namespace orevin

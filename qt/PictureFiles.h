@@ -1,7 +1,9 @@
 #pragma once
 // Picture files read and decoded, now or ahead of time: the background is the
-// slowest file of the load after the music, so it can be read on a worker
-// thread while Qt connects to the display and the window is built.
+// slowest file of the load after the music, so it is read and decoded on a
+// worker thread from the first line of main, while Qt connects to the display
+// and the window is built. The worker uses libjpeg alone (PlainJpeg.h): Qt's
+// decoders may not be looked up while QApplication is being made.
 
 #include <QByteArray>
 #include <QImage>
@@ -25,9 +27,7 @@ QByteArray pictureBytes(const QString& file);
 // A null image when the file is missing, not a regular file, or no picture.
 DecodedPicture decodePictureFile(const std::filesystem::path& file);
 
-// Starts decoding the file on a worker thread; at most once per run, and only
-// once QApplication exists: Qt's plugin paths are not safe to read while it is
-// being made.
+// Starts reading and decoding the file on a worker thread; at most once per run.
 void prefetchPictureFile(std::filesystem::path file);
 // The prefetched picture, waiting for it if need be, when it is this file;
 // nothing otherwise. Taken once.

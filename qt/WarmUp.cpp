@@ -27,19 +27,14 @@ std::string joinedArguments(int argc, const char* const argv[])
 
 } // namespace
 
-void warmUpMusic(int argc, const char* const argv[])
+void warmUpForLoad(int argc, const char* const argv[])
 {
     if (!commandLineShowsCalendar(joinedArguments(argc, argv)))
         return;
     const PathRoots roots = processPathRoots();
     if (const std::string command = musicPlayCommand(roots); !command.empty())
         mciPrepare(command, roots);
-}
-
-void warmUpBackground(int argc, const char* const argv[])
-{
-    if (commandLineShowsCalendar(joinedArguments(argc, argv)))
-        prefetchPictureFile(backgroundPicturePath(processPathRoots()));
+    prefetchPictureFile(backgroundPicturePath(roots));
 }
 
 } // namespace orevin

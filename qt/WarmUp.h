@@ -6,10 +6,8 @@
 
 namespace orevin {
 
-// Before QApplication: the music the load will play.
-void warmUpMusic(int argc, const char* const argv[]);
-// Once QApplication exists (Qt looks up its picture decoders on the
-// application's own thread first): the background the load will show.
-void warmUpBackground(int argc, const char* const argv[]);
+// The music the load will play and the background it will show; before
+// QApplication is made, which they overlap.
+void warmUpForLoad(int argc, const char* const argv[]);
 
 } // namespace orevin

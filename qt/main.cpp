@@ -27,11 +27,10 @@ int main(int argc, char* argv[])
     // Help, version and the XScreenSaver registration need no display; without one nothing starts.
     if (const std::optional<int> exitCode = orevin::launch::handleBeforeDisplay(argc, argv, std::cout, std::cerr))
         return *exitCode;
-    orevin::warmUpMusic(argc, argv);
+    orevin::warmUpForLoad(argc, argv);
     orevin::reportDisplayFailureBriefly();
     QApplication app(argc, argv);
     orevin::displayStarted();
-    orevin::warmUpBackground(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orevin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Оревин"));
 

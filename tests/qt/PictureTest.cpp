@@ -1,8 +1,11 @@
+#include "platform/PlainJpeg.h"
 #include "qt/PictureFiles.h"
 #include "qt/QtServices.h"
 
 #include <QColor>
+#include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -98,4 +101,75 @@ TEST(BackgroundPicture, APrefetchServesTheLoadOfItsOwnFileOnce)
     EXPECT_EQ(earlyPicture->widthPixels(), 64);
     EXPECT_EQ(earlyPicture->heightPixels(), 48);
     EXPECT_FALSE(takePrefetchedPicture(early)) << "taken once";
+}
+
+namespace {
+
+// Sharp edges and colour changes from pixel to pixel, where upsampling shows.
+QImage chequeredGradient(QSize size, QImage::Format format)
+{
+    QImage image = gradient(size);
+    for (int y = 0; y < size.height(); y += 3) {
+        for (int x = (y / 3) % 2; x < size.width(); x += 2)
+            image.setPixelColor(x, y, QColor(20, 200, 40));
+    }
+    return image.convertToFormat(format);
+}
+
+QByteArray jpegOf(const QImage& image, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(90);
+    writer.setProgressiveScanWrite(progressive);
+    EXPECT_TRUE(writer.write(image));
+    return bytes;
+}
+
+// An Exif block right after the start of image, as cameras write one.
+QByteArray withExif(QByteArray jpeg)
+{
+    const QByteArray exif = QByteArray::fromHex("ffe1000c") + QByteArray("Exif\0\0", 6) + QByteArray(4, '\0');
+    return jpeg.insert(2, exif);
+}
+
+std::optional<RgbPicture> plainOf(const QByteArray& bytes)
+{
+    return decodePlainJpeg(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+} // namespace
+
+TEST(PlainJpeg, DecodesPixelForPixelAsQtOrLeavesItToQt)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool taken;
+    };
+    const QByteArray colour = jpegOf(chequeredGradient({400, 240}, QImage::Format_RGB32));
+    const Case cases[] = {
+        {"colour", colour, true},
+        {"odd size", jpegOf(chequeredGradient({37, 23}, QImage::Format_RGB32)), true},
+        {"progressive", jpegOf(chequeredGradient({120, 90}, QImage::Format_RGB32), true), true},
+        {"grey", jpegOf(chequeredGradient({64, 48}, QImage::Format_Grayscale8)), true},
+        {"with an Exif block, which may turn it", withExif(colour), false},
+        {"cut short", colour.left(colour.size() / 2), false},
+        {"no picture", QByteArray(4096, 'x'), false},
+        {"nothing", QByteArray(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<RgbPicture> plain = plainOf(c.bytes);
+        ASSERT_EQ(plain.has_value(), c.taken);
+        if (!plain)
+            continue;
+        const QImage expected = QImage::fromData(c.bytes).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(QSize(plain->width, plain->height), expected.size());
+        const QImage decoded(reinterpret_cast<const uchar*>(plain->pixels.data()), plain->width, plain->height,
+                             plain->width * 4, QImage::Format_RGB32);
+        EXPECT_EQ(decoded, expected);
+    }
 }

@@ -12,6 +12,10 @@ namespace {
 
 constexpr int exifMarker = JPEG_APP0 + 1;
 
+// The toolkit refuses to decode a picture of more than 256 MiB; a header may
+// claim a size no file of that size holds.
+constexpr std::uint64_t largestPictureBytes = 256u << 20;
+
 // libjpeg reports a fatal error by calling error_exit, which must not return.
 struct ErrorHandler {
     jpeg_error_mgr manager;
@@ -53,6 +57,8 @@ bool decodeInto(jpeg_decompress_struct& info, RgbPicture& picture)
 {
     jpeg_save_markers(&info, exifMarker, 0xffff);
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || !isPlainColourOrGrey(info) || hasRotationMark(info))
+        return false;
+    if (std::uint64_t{info.image_width} * info.image_height * 4 > largestPictureBytes)
         return false;
     info.out_color_space = JCS_EXT_BGRA;
     jpeg_start_decompress(&info);

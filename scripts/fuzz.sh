@@ -12,8 +12,8 @@ FUZZ_BUILD="$ROOT/build-sanitize"
 SECONDS_EACH="${1:-}"
 # Inputs each target runs by default: the command-line check builds a whole
 # form for each input, so it gets fewer.
-declare -A RUNS=([namedays_reader]=20000 [cp1251_decoder]=20000 [windows_paths]=20000 [command_line]=5000)
-TARGETS=(namedays_reader cp1251_decoder windows_paths command_line)
+declare -A RUNS=([namedays_reader]=20000 [cp1251_decoder]=20000 [windows_paths]=20000 [plain_jpeg]=20000 [command_line]=5000)
+TARGETS=(namedays_reader cp1251_decoder windows_paths plain_jpeg command_line)
 
 # The build the sanitized tests use (scripts/sanitizers.sh): the libraries are built once for both.
 CC=clang CXX=clang++ cmake -S "$ROOT" -B "$FUZZ_BUILD" -DOREVIN_SANITIZERS=ON -DOREVIN_FUZZ=ON \

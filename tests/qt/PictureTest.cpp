@@ -135,6 +135,18 @@ QByteArray withExif(QByteArray jpeg)
     return jpeg.insert(2, exif);
 }
 
+// The frame header changed to claim a picture far larger than the file.
+QByteArray claimingSize(QByteArray jpeg, int width, int height)
+{
+    const qsizetype frame = jpeg.indexOf(QByteArray::fromHex("ffc0"));
+    EXPECT_GE(frame, 0);
+    jpeg[frame + 5] = static_cast<char>(height >> 8);
+    jpeg[frame + 6] = static_cast<char>(height & 0xff);
+    jpeg[frame + 7] = static_cast<char>(width >> 8);
+    jpeg[frame + 8] = static_cast<char>(width & 0xff);
+    return jpeg;
+}
+
 std::optional<RgbPicture> plainOf(const QByteArray& bytes)
 {
     return decodePlainJpeg(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
@@ -157,6 +169,7 @@ TEST(PlainJpeg, DecodesPixelForPixelAsQtOrLeavesItToQt)
         {"grey", jpegOf(chequeredGradient({64, 48}, QImage::Format_Grayscale8)), true},
         {"with an Exif block, which may turn it", withExif(colour), false},
         {"cut short", colour.left(colour.size() / 2), false},
+        {"a header claiming 65000 x 65000 pixels", claimingSize(colour, 65000, 65000), false},
         {"no picture", QByteArray(4096, 'x'), false},
         {"nothing", QByteArray(), false},
     };

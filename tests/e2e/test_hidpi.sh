@@ -27,12 +27,12 @@ labels_of() {
 }
 
 # One run: the state and a screenshot once the year has filled and the feast
-# line's first tick has passed.
+# line's first tick (on a whole second, at most 2 s after the start) has passed.
 shoot() {
     STATE="$WORK/state.txt"
     start_orevin_on "$DAY" OREVIN_STATE_FILE="$STATE"
     wait_window
-    sleep 2
+    sleep 3
     dump_state
     cp "$STATE" "$HIDPI_OUT/$HIDPI_RUN.txt"
     screenshot "$HIDPI_OUT/$HIDPI_RUN.png"
@@ -52,7 +52,7 @@ shoot_stripes() {
     ORE_PID=$!
     PIDS+=("$ORE_PID")
     wait_window
-    sleep 2
+    sleep 3
     screenshot "$HIDPI_OUT/stripes.png"
     press x
     wait_exit

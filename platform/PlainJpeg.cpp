@@ -1,7 +1,7 @@
 #include "platform/PlainJpeg.h"
 
 #include <csetjmp>
-#include <cstdio>
+#include <cstdio> // jpeglib.h names FILE without declaring it
 #include <cstring>
 
 #include <jpeglib.h>

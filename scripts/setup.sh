@@ -11,7 +11,7 @@ PACKAGES=(
     fonts-liberation2 timgm6mb-soundfont
     xvfb xauth xdotool x11-utils imagemagick faketime python3
     libxcb1-dev dpkg-dev file lintian desktop-file-utils libxml2-utils man-db xscreensaver
-    libxcb-damage0-dev
+    libxcb-damage0-dev libjpeg-dev
     clang libclang-rt-14-dev libfuzzer-14-dev
     xserver-xephyr x11-xserver-utils
 )

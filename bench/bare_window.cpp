@@ -18,10 +18,10 @@ int main(int argc, char* argv[])
     label.move(100, 100);
     QTimer clock;
     if (QApplication::arguments().contains(QStringLiteral("--clock"))) {
-        label.setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+        const auto showTime = [&label] { label.setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))); };
+        showTime();
         clock.setTimerType(Qt::VeryCoarseTimer);
-        QObject::connect(&clock, &QTimer::timeout, &label,
-                         [&label] { label.setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))); });
+        QObject::connect(&clock, &QTimer::timeout, &label, showTime);
         clock.start(1000);
     }
     // Without a window manager (Xvfb) nobody makes the window full-screen on

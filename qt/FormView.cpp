@@ -8,7 +8,6 @@
 #include "qt/QtServices.h"
 #include "qt/WindowInput.h"
 
-#include <QCloseEvent>
 #include <QCursor>
 #include <QDrag>
 #include <QGuiApplication>
@@ -237,8 +236,7 @@ void FormView::resizeEvent(QResizeEvent* event)
 
 void FormView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (endsOnInput_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Form_Click(form_);
+    deliverButtonUp(form_, *this, event, endsOnInput_);
 }
 
 void FormView::keyPressEvent(QKeyEvent* event)
@@ -253,8 +251,7 @@ void FormView::keyReleaseEvent(QKeyEvent* event)
 
 void FormView::closeEvent(QCloseEvent* event)
 {
-    event->accept();
-    Form_Unload(form_);
+    deliverClose(form_, event);
 }
 
 void FormView::startDrag(ImageWidget& widget)

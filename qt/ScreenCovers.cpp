@@ -1,13 +1,11 @@
 #include "qt/ScreenCovers.h"
 
 #include "form/Form.h"
-#include "handlers/FormEvents.h"
 #include "qt/BackgroundPixmap.h"
 #include "qt/WindowInput.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
-#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -38,8 +36,7 @@ void ScreenCover::paintEvent(QPaintEvent* event)
 
 void ScreenCover::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Form_Click(form_);
+    deliverButtonUp(form_, *this, event, true);
 }
 
 void ScreenCover::keyPressEvent(QKeyEvent* event)
@@ -54,8 +51,7 @@ void ScreenCover::keyReleaseEvent(QKeyEvent* event)
 
 void ScreenCover::closeEvent(QCloseEvent* event)
 {
-    event->accept();
-    Form_Unload(form_);
+    deliverClose(form_, event);
 }
 
 ScreenCovers::ScreenCovers(Form& form) : form_(form) {}

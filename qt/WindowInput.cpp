@@ -3,7 +3,10 @@
 #include "handlers/FormEvents.h"
 #include "qt/InputCodes.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
 
 namespace orevin {
 
@@ -21,6 +24,18 @@ void deliverKeyUp(Form& form, const QKeyEvent* event)
     // A held key repeats its press, never its release.
     if (!event->isAutoRepeat())
         Form_KeyUp(form, keyCode(event), shiftState(event->modifiers()));
+}
+
+void deliverButtonUp(Form& form, const QWidget& window, const QMouseEvent* event, bool clicksEnd)
+{
+    if (clicksEnd && event->button() == Qt::LeftButton && window.rect().contains(event->position().toPoint()))
+        Form_Click(form);
+}
+
+void deliverClose(Form& form, QCloseEvent* event)
+{
+    event->accept();
+    Form_Unload(form);
 }
 
 } // namespace orevin

@@ -2,8 +2,11 @@
 
 #include "handlers/Blanks.h"
 #include "form/Form.h"
+#include "platform/Paths.h"
 
 #include <array>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace orevin {
@@ -22,7 +25,8 @@ void sendCommand(Form& form, const char* verb)
 {
     if (form.musicFile.empty())
         return;
-    form.mciReply = std::to_string(form.ports().media.mciExecute(commandFor(verb, form.musicFile)));
+    form.ports().media.mciExecute(commandFor(verb, form.musicFile),
+                                  [&form](std::int32_t result) { form.mciReply = std::to_string(result); });
 }
 
 bool isKnownMusicName(std::string_view name)
@@ -40,14 +44,6 @@ ListResult findMusic(const PathRoots& roots)
 }
 
 } // namespace
-
-std::string musicPlayCommand(const PathRoots& roots)
-{
-    const ListResult found = findMusic(roots);
-    if (!isKnownMusicName(found.firstName))
-        return {};
-    return commandFor("play ", "muz\\" + found.firstName);
-}
 
 void startMusic(Form& form)
 {

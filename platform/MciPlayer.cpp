@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -133,13 +134,14 @@ void quietenAudioLibraries(const AudioLibrary& sdl)
     }
 }
 
-// Written by the mixer's thread when a piece ends, read by the commands' thread.
-int musicEndedWriteEnd = -1;
+// Written by the mixer's thread when a piece ends and by the worker when a
+// piece is prepared; read by the commands' thread.
+int newsWriteEnd = -1;
 
-void noteMusicEnded()
+void tellNews()
 {
     const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(musicEndedWriteEnd, &byte, 1);
+    [[maybe_unused]] const ssize_t written = ::write(newsWriteEnd, &byte, 1);
 }
 
 // Owns everything SDL: the audio device, the mixer and the piece last played.
@@ -162,15 +164,19 @@ public:
         if (audioOpen_ || preparing_.joinable() || prepared_.music)
             return;
         try {
+            stillPreparing_ = true;
             preparing_ = std::thread([this, file] {
                 try {
                     prepared_ = load(file);
                 } catch (...) {
                     prepared_ = {};
                 }
+                stillPreparing_ = false;
+                tellNews();
             });
         } catch (...) {
             // No thread: the play loads it itself.
+            stillPreparing_ = false;
         }
     }
 
@@ -204,17 +210,22 @@ public:
         return true;
     }
 
-    int endedNotifier() const { return endedReadEnd_; }
+    int newsNotifier() const { return newsReadEnd_; }
+    bool stillPreparing() const { return stillPreparing_; }
 
     // The device, the synthesiser and its soundfont are let go once the music
-    // is over; stop still answers for the file, and the next play opens them anew.
+    // is over; stop still answers for the file, and the next play opens them
+    // anew. A piece prepared for a play to come keeps them.
     void releaseIfEnded()
     {
         char drained[16];
-        while (endedReadEnd_ >= 0 && ::read(endedReadEnd_, drained, sizeof drained) > 0) {
+        while (newsReadEnd_ >= 0 && ::read(newsReadEnd_, drained, sizeof drained) > 0) {
         }
+        // The worker tells its own news when done; the caller's thread never waits for it here.
+        if (stillPreparing_)
+            return;
         finishPreparing();
-        if (!audioOpen_ || sdl_->Mix_PlayingMusic() != 0)
+        if (!audioOpen_ || prepared_.music || sdl_->Mix_PlayingMusic() != 0)
             return;
         closeAudio();
         // The soundfont's megabytes go back to the system, not only to malloc.
@@ -247,8 +258,8 @@ private:
         int ends[2];
         if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
             return;
-        endedReadEnd_ = ends[0];
-        musicEndedWriteEnd = ends[1];
+        newsReadEnd_ = ends[0];
+        newsWriteEnd = ends[1];
     }
 
     void closeAudio()
@@ -338,15 +349,16 @@ private:
             sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
-        sdl_->Mix_HookMusicFinished(noteMusicEnded);
+        sdl_->Mix_HookMusicFinished(tellNews);
         audioOpen_ = true;
         return true;
     }
 
-    int endedReadEnd_ = -1;
+    int newsReadEnd_ = -1;
     const AudioLibrary* sdl_ = nullptr; // loaded by the first opening
     bool audioOpen_ = false;
     std::thread preparing_;
+    std::atomic<bool> stillPreparing_ = false;
     Piece prepared_; // by the worker, read only after joining it
     Mix_Music* music_ = nullptr;
     fs::path openedFile_; // of the last successful play; empty before any
@@ -402,9 +414,14 @@ bool mciMusicPlaying()
     return MciPlayer::instance().playing();
 }
 
-int mciMusicEndedNotifier()
+int mciNewsNotifier()
 {
-    return MciPlayer::instance().endedNotifier();
+    return MciPlayer::instance().newsNotifier();
+}
+
+bool mciPreparing()
+{
+    return MciPlayer::instance().stillPreparing();
 }
 
 void mciReleaseIfEnded()

@@ -60,19 +60,22 @@ std::int32_t mciExecute(const std::string& command, const PathRoots& roots);
 // waits for the worker; a play of the same file, unchanged since, then starts the
 // piece so prepared, and any other play does its own work as ever, so every result
 // is the one it would have been. Only before the first play; anything but a play
-// command is ignored.
+// command is ignored. mciPreparing is true until the worker is done, and then
+// the news notifier tells it.
 void mciPrepare(const std::string& command, const PathRoots& roots);
+bool mciPreparing();
 
 // Whether music is sounding now (played and neither stopped nor at its end).
 bool mciMusicPlaying();
 
-// A descriptor that becomes readable when a piece ends (by itself or stopped),
-// for the event loop to watch; -1 when there is none. Then mciReleaseIfEnded,
-// from the thread that sends the commands, closes the audio device and frees
-// the piece and the synthesiser with its soundfont, unless music sounds again
-// by then. Stop still answers for the last file played; the next play opens
-// the device anew.
-int mciMusicEndedNotifier();
+// A descriptor that becomes readable when a piece ends (by itself or stopped)
+// or a preparation is done, for the event loop to watch; -1 when there is none.
+// Then mciReleaseIfEnded, from the thread that sends the commands, empties it
+// and, unless music sounds again or a prepared piece waits for its play, closes
+// the audio device and frees the piece and the synthesiser with its soundfont.
+// It never waits for a preparation. Stop still answers for the last file
+// played; the next play opens the device anew.
+int mciNewsNotifier();
 void mciReleaseIfEnded();
 
 // Stops the music and closes the audio device. Runs by itself when the process

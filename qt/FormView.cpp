@@ -142,6 +142,11 @@ void FormView::startTimers()
         createTimers();
 }
 
+void FormView::whenFirstPainted(std::function<void()> then)
+{
+    firstPainted_ = std::move(then);
+}
+
 void FormView::setScreenOrigin(QPoint origin)
 {
     origin_ = origin;
@@ -226,6 +231,8 @@ void FormView::paintEvent(QPaintEvent* event)
         painter.fillRect(event->rect(), QColor(0, 40, 80));
     if (!background_.isNull())
         drawExposedPart(painter, event->rect(), background_);
+    if (firstPainted_)
+        std::exchange(firstPainted_, nullptr)();
 }
 
 void FormView::resizeEvent(QResizeEvent* event)

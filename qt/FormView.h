@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -31,6 +32,8 @@ public:
     void start();
     // The timers alone, when another widget shows the view.
     void startTimers();
+    // Called from within the first paint.
+    void whenFirstPainted(std::function<void()> then);
 
     // With several monitors the window goes on the primary one, wherever that
     // lies on the desktop; the form's coordinates stay the screen's own.
@@ -78,6 +81,7 @@ private:
     QPixmap background_;
     QPoint origin_;
     bool endsOnInput_ = true;
+    std::function<void()> firstPainted_;
 };
 
 } // namespace orevin

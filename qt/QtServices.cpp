@@ -116,7 +116,7 @@ float QtServices::nextRandom()
     return static_cast<float>(random_() >> 8) * 0x1p-24f;
 }
 
-std::int32_t QtServices::mciExecute(const std::string& command)
+void QtServices::mciExecute(const std::string& command, Answer answer)
 {
     // Only the copy that holds the user's music lock sounds (several copies
     // run under XScreenSaver, one per monitor). For the others the device is
@@ -124,8 +124,13 @@ std::int32_t QtServices::mciExecute(const std::string& command)
     // use: the music file is known, the reply is 0, and their stop fails too.
     const std::optional<MciCommand> parsed = parseMciCommand(command);
     if (parsed && parsed->verb == MciVerb::Play && !holdsMusicLock())
-        return 0;
-    return orevin::mciExecute(command, pathRoots());
+        return answer(0);
+    music_.execute(command, pathRoots(), std::move(answer));
+}
+
+void QtServices::windowDrawn()
+{
+    music_.windowDrawn();
 }
 
 PathRoots QtServices::pathRoots()

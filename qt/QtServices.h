@@ -4,6 +4,7 @@
 
 #include "form/ports/Ports.h"
 #include "platform/InstanceLock.h"
+#include "qt/MusicCommands.h"
 
 #include <QByteArray>
 #include <QFontMetricsF>
@@ -55,7 +56,7 @@ public:
     TimeOfDay timeOfDay() override;
     void randomize() override;
     float nextRandom() override;
-    std::int32_t mciExecute(const std::string& command) override;
+    void mciExecute(const std::string& command, Answer answer) override;
     PathRoots pathRoots() override;
     std::filesystem::path programFolder() override;
     std::shared_ptr<const Picture> loadPicture(const std::filesystem::path& file) override;
@@ -74,6 +75,8 @@ public:
     // never above all other windows.
     void drawInHostWindow(std::uint32_t window);
     void setScreenSize(QSize logicalPixels);
+    // The window's first picture is on the screen: a play the load sent may start.
+    void windowDrawn();
 
 private:
     bool holdsMusicLock();
@@ -87,6 +90,7 @@ private:
     std::optional<QSize> screenSize_;
     // Taken at the first play: a run without music takes no lock.
     InstanceLock musicLock_;
+    MusicCommands music_;
 };
 
 // Twips in a logical pixel; Qt's device pixel ratio keeps a HiDPI screen sharp.

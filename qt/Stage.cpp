@@ -2,14 +2,19 @@
 
 #include "qt/FormView.h"
 #include "qt/HostedCalendar.h"
+#include "qt/QtServices.h"
 #include "qt/ScreenCovers.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
+#include <chrono>
 #include <csignal>
 
 namespace orevin {
+
+using namespace std::chrono_literals;
 
 Stage::Stage(Form& form, FormView& view, QtServices& services) : form_(form), view_(view), services_(services) {}
 
@@ -36,6 +41,12 @@ std::optional<std::string> Stage::prepare(std::optional<std::uint32_t> hostWindo
 
 void Stage::show()
 {
+    // The music starts a moment after the first picture, or a second after
+    // showing should none come: opening the audio device and loading the
+    // soundfont take a core for a tenth of a second, which on a small machine
+    // held back the picture and the fill's first frames.
+    view_.whenFirstPainted([this] { QTimer::singleShot(300ms, &view_, [this] { services_.windowDrawn(); }); });
+    QTimer::singleShot(1s, &view_, [this] { services_.windowDrawn(); });
     if (hosted_) {
         hosted_->show();
         return;

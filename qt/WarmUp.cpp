@@ -1,9 +1,7 @@
 #include "qt/WarmUp.h"
 
 #include "handlers/Layout.h"
-#include "handlers/Music.h"
 #include "handlers/Startup.h"
-#include "platform/MciPlayer.h"
 #include "platform/Paths.h"
 #include "qt/PictureFiles.h"
 
@@ -31,10 +29,7 @@ void warmUpForLoad(int argc, const char* const argv[])
 {
     if (!commandLineShowsCalendar(joinedArguments(argc, argv)))
         return;
-    const PathRoots roots = processPathRoots();
-    if (const std::string command = musicPlayCommand(roots); !command.empty())
-        mciPrepare(command, roots);
-    prefetchPictureFile(backgroundPicturePath(roots));
+    prefetchPictureFile(backgroundPicturePath(processPathRoots()));
 }
 
 } // namespace orevin

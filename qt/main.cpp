@@ -7,7 +7,6 @@
 #include "form/Form.h"
 #include "qt/DisplayStart.h"
 #include "qt/FormView.h"
-#include "qt/MusicRelease.h"
 #include "qt/QtServices.h"
 #include "qt/Signals.h"
 #include "qt/Stage.h"
@@ -44,7 +43,6 @@ int main(int argc, char* argv[])
         std::cerr << *problem << '\n';
         return 2;
     }
-    orevin::releaseMusicWhenItEnds(&view);
     // Also while a message box of the start waits for its OK.
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         orevin::onSignal(&view, signal, [&form, &stage, signal] {

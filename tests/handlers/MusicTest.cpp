@@ -50,11 +50,8 @@ TEST(Music, WhichFileStartsPlaying)
         Fixture f({}, c.folder);
         for (const char* name : c.files)
             std::ofstream(f.services.roots.currentDir / "muz" / name) << "x";
-        // What is prepared before the window is what the load then plays.
-        const std::string prepared = musicPlayCommand(f.services.roots);
         startMusic(f.form);
         EXPECT_EQ(f.form.musicFile, c.musicFile);
-        EXPECT_EQ(prepared, f.services.mciCommands.empty() ? "" : f.services.mciCommands.front());
         if (*c.musicFile) {
             EXPECT_EQ(f.services.mciCommands, std::vector<std::string>{"play \"" + std::string(c.musicFile) + "\""});
             EXPECT_EQ(f.form.mciReply, "1");
@@ -76,6 +73,20 @@ TEST(Music, ButtonReplaysWithoutStopAndFailuresAreOnlyStored)
               (std::vector<std::string>{"play \"muz\\orevin.mid\"", "play \"muz\\orevin.mid\"", "play \"muz\\orevin.mid\""}));
     EXPECT_EQ(f.form.mciReply, "0");
     EXPECT_FALSE(f.form.ended());
+}
+
+// A player may answer after the command has returned, as the real one does
+// for the play sent while the window is not yet up.
+TEST(Music, AnswerGivenLaterIsStoredWhenItComes)
+{
+    Fixture f({"orevin.mid"});
+    f.services.holdMciAnswers = true;
+    startMusic(f.form);
+    EXPECT_EQ(f.form.mciReply, "");
+    f.services.mciResult = 0;
+    Image_Click(f.form, Image1);
+    f.services.answerHeld();
+    EXPECT_EQ(f.form.mciReply, "0") << "the answer of the last command sent";
 }
 
 TEST(Music, WithoutMusicNothingIsEverSent)

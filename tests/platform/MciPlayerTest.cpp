@@ -1,5 +1,6 @@
 #include "platform/MciPlayer.h"
 #include "support/HostileEntries.h"
+#include "support/WavFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,11 @@
 using namespace orevin;
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using orevin::testing::writeWav;
 
 namespace {
 
-constexpr int sampleRate = 44100;
+constexpr int sampleRate = orevin::testing::wavSampleRate;
 constexpr int outputChannels = 2; // the player opens the device in stereo
 
 void writeBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes)
@@ -34,40 +36,6 @@ void writeBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes)
     fs::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-void putLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
-// A 16-bit mono PCM WAV: a 440 Hz sine at half scale for toneSeconds, then exact
-// silence up to totalSeconds.
-void writeWav(const fs::path& file, double toneSeconds, double totalSeconds)
-{
-    const auto frames = static_cast<std::uint32_t>(totalSeconds * sampleRate);
-    const auto toneFrames = static_cast<std::uint32_t>(toneSeconds * sampleRate);
-    std::vector<std::uint8_t> out;
-    const auto put = [&](std::uint32_t v, int n) { putLittleEndian(out, v, n); };
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
-    put(36 + frames * 2, 4);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    put(16, 4);
-    put(1, 2); // PCM
-    put(1, 2); // mono
-    put(sampleRate, 4);
-    put(sampleRate * 2, 4);
-    put(2, 2);
-    put(16, 2);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
-    put(frames * 2, 4);
-    for (std::uint32_t i = 0; i < frames; ++i) {
-        const double phase = 2 * std::numbers::pi * 440.0 * i / sampleRate;
-        const auto sample = i < toneFrames ? static_cast<std::int16_t>(16000 * std::sin(phase)) : std::int16_t{0};
-        put(static_cast<std::uint16_t>(sample), 2);
-    }
-    writeBytes(file, out);
 }
 
 class BitWriter {
@@ -570,7 +538,7 @@ TEST_F(MciPlayerTest, DeviceIsLetGoOnceTheMusicHasEnded)
 {
     writeWav(dir_ / "muz/short.wav", 0.1, 0.1);
     writeWav(dir_ / "muz/long.wav", 4.0, 4.0);
-    const int ended = mciMusicEndedNotifier();
+    const int ended = mciNewsNotifier();
     ASSERT_GE(ended, 0);
     mciReleaseIfEnded(); // what earlier tests' stops told
     const std::size_t threadsWithoutDevice = threadCount();

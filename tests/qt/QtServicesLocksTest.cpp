@@ -2,11 +2,11 @@
 #include "qt/QtServices.h"
 #include "support/Environment.h"
 #include "support/TempFolder.h"
+#include "support/WavFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +15,7 @@
 using namespace orevin;
 using orevin::testing::Environment;
 using orevin::testing::TempFolder;
+using orevin::testing::writeWav;
 
 namespace {
 
@@ -27,25 +28,13 @@ std::unique_ptr<QtServices> copyFor(std::optional<std::uint32_t> window)
     return services;
 }
 
-// A second of silence as a WAV file, in the drive C the program resolves.
-std::string writeMusic(const TempFolder& driveC)
+// What a copy answers to a command, once its window is up.
+std::int32_t resultOf(QtServices& copy, const std::string& command)
 {
-    const int rate = 8000;
-    const std::uint32_t samples = rate;
-    std::ofstream out(driveC.path() / "music.wav", std::ios::binary);
-    auto put = [&out](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            out.put(static_cast<char>(value >> (8 * i)));
-    };
-    out << "RIFF";
-    put(36 + samples, 4);
-    out << "WAVEfmt ";
-    put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate, 4), put(1, 2), put(8, 2);
-    out << "data";
-    put(samples, 4);
-    for (std::uint32_t i = 0; i < samples; ++i)
-        out.put(static_cast<char>(128));
-    return "\"C:\\music.wav\"";
+    copy.windowDrawn();
+    std::optional<std::int32_t> result;
+    copy.mciExecute(command, [&result](std::int32_t answer) { result = answer; });
+    return result.value_or(-1);
 }
 
 } // namespace
@@ -82,18 +71,19 @@ TEST(QtServicesLocks, OnlyTheCopyWithTheMusicLockPlays)
     const TempFolder driveC;
     const Environment drive("OREVIN_DRIVE_C", driveC.path().c_str());
     const Environment silent("SDL_AUDIODRIVER", "dummy");
-    const std::string music = writeMusic(driveC);
+    writeWav(driveC.path() / "music.wav", 0.0, 1.0);
+    const std::string music = "\"C:\\music.wav\"";
 
     auto first = copyFor(0x1a00003);
     auto second = copyFor(0x1c00003);
-    EXPECT_EQ(first->mciExecute("play " + music), 1);
+    EXPECT_EQ(resultOf(*first, "play " + music), 1);
     // The player is one per process, so what the refused copy would stop is
     // the first one's music: only plays are asked here.
-    EXPECT_EQ(second->mciExecute("play " + music), 0) << "the device is the first copy's";
-    EXPECT_EQ(first->mciExecute("play " + music), 1) << "the holder plays again";
-    EXPECT_EQ(first->mciExecute("stop " + music), 1);
+    EXPECT_EQ(resultOf(*second, "play " + music), 0) << "the device is the first copy's";
+    EXPECT_EQ(resultOf(*first, "play " + music), 1) << "the holder plays again";
+    EXPECT_EQ(resultOf(*first, "stop " + music), 1);
 
     first.reset();
-    EXPECT_EQ(second->mciExecute("play " + music), 1) << "the holder is gone";
+    EXPECT_EQ(resultOf(*second, "play " + music), 1) << "the holder is gone";
     mciShutdown();
 }

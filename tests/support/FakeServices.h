@@ -5,7 +5,9 @@
 #include "form/ports/Ports.h"
 
 #include <deque>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orevin::testing {
@@ -49,10 +51,19 @@ public:
         randoms.pop_front();
         return r;
     }
-    std::int32_t mciExecute(const std::string& command) override
+    // Answered at once, unless answers are held: then answerHeld gives them, in order.
+    void mciExecute(const std::string& command, Answer answer) override
     {
         mciCommands.push_back(command);
-        return mciResult;
+        if (holdMciAnswers)
+            heldMciAnswers.push_back([answer = std::move(answer), result = mciResult] { answer(result); });
+        else
+            answer(mciResult);
+    }
+    void answerHeld()
+    {
+        for (auto& give : std::exchange(heldMciAnswers, {}))
+            give();
     }
     PathRoots pathRoots() override { return roots; }
     std::filesystem::path programFolder() override { return programDir; }
@@ -95,6 +106,8 @@ public:
     int randomizeCalls = 0;
     std::vector<std::string> mciCommands;
     std::int32_t mciResult = 1;
+    bool holdMciAnswers = false;
+    std::vector<std::function<void()>> heldMciAnswers;
     PathRoots roots;
     std::filesystem::path programDir;
     bool otherInstance = false;

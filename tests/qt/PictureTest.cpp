@@ -1,48 +1,21 @@
 #include "platform/PlainJpeg.h"
 #include "qt/PictureFiles.h"
 #include "qt/QtServices.h"
+#include "support/Pictures.h"
 
-#include <QColor>
-#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
-#include <QImageWriter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 using namespace orevin;
-
-namespace {
-
-// Smooth colours only, so every scaler agrees with every other within a few levels.
-QImage gradient(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixelColor(x, y, QColor(255 * x / size.width(), 255 * y / size.height(), 128));
-    }
-    return image;
-}
-
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); y += 7) {
-        for (int x = 0; x < a.width(); x += 7) {
-            const QColor p = a.pixelColor(x, y);
-            const QColor q = b.pixelColor(x, y);
-            largest = std::max({largest, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
-                                std::abs(p.blue() - q.blue())});
-        }
-    }
-    return largest;
-}
-
-} // namespace
+using orevin::testing::chequeredGradient;
+using orevin::testing::gradient;
+using orevin::testing::jpegOf;
+using orevin::testing::largestDifference;
 
 TEST(BackgroundPicture, ScreenCopyHasTheScreensSizeAndTheFilesPicture)
 {
@@ -104,29 +77,6 @@ TEST(BackgroundPicture, APrefetchServesTheLoadOfItsOwnFileOnce)
 }
 
 namespace {
-
-// Sharp edges and colour changes from pixel to pixel, where upsampling shows.
-QImage chequeredGradient(QSize size, QImage::Format format)
-{
-    QImage image = gradient(size);
-    for (int y = 0; y < size.height(); y += 3) {
-        for (int x = (y / 3) % 2; x < size.width(); x += 2)
-            image.setPixelColor(x, y, QColor(20, 200, 40));
-    }
-    return image.convertToFormat(format);
-}
-
-QByteArray jpegOf(const QImage& image, bool progressive = false)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(90);
-    writer.setProgressiveScanWrite(progressive);
-    EXPECT_TRUE(writer.write(image));
-    return bytes;
-}
 
 // An Exif block right after the start of image, as cameras write one.
 QByteArray withExif(QByteArray jpeg)

@@ -52,11 +52,23 @@ QImage QtPicture::screenCopy(QSize devicePixels) const
     }
     if (copy.isNull())
         copy = image().scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    letGoOfDecode();
+    return copy;
+}
+
+QImage QtPicture::ownSizeCopy() const
+{
+    QImage copy = image();
+    letGoOfDecode();
+    return copy;
+}
+
+void QtPicture::letGoOfDecode() const
+{
     if (!encoded().isEmpty()) {
         image_ = QImage();
         decoded_ = false;
     }
-    return copy;
 }
 
 QSize QtPicture::size() const

@@ -34,10 +34,14 @@ public:
     // At this size in device pixels, decoded straight to it when smaller than
     // the picture; the picture's own decode is let go, as the copy is what is drawn.
     QImage screenCopy(QSize devicePixels) const;
+    // At its own size, for a screen larger than it; the decode is let go as by screenCopy.
+    QImage ownSizeCopy() const;
 
 private:
     QSize size() const;
     const QByteArray& encoded() const;
+    // Only when the bytes are there to decode it again.
+    void letGoOfDecode() const;
 
     QString file_;
     mutable QByteArray encoded_;

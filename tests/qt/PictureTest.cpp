@@ -28,6 +28,8 @@ TEST(BackgroundPicture, ScreenCopyHasTheScreensSizeAndTheFilesPicture)
     struct Case {
         const char* name;
         QSize screen;
+        // The copy kept for a screen larger than the picture.
+        bool ownSize = false;
     };
     const Case cases[] = {
         {"a smaller screen", {200, 120}},
@@ -35,6 +37,7 @@ TEST(BackgroundPicture, ScreenCopyHasTheScreensSizeAndTheFilesPicture)
         {"the picture's own size", {400, 240}},
         {"a larger screen", {800, 480}},
         {"other proportions", {300, 300}},
+        {"the picture itself, for a larger screen", {400, 240}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -44,7 +47,7 @@ TEST(BackgroundPicture, ScreenCopyHasTheScreensSizeAndTheFilesPicture)
         const QImage expected = original.scaled(c.screen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         for (int time : {1, 2}) {
             SCOPED_TRACE(time == 1 ? "first copy" : "again, once the decode was let go");
-            const QImage copy = picture.screenCopy(c.screen);
+            const QImage copy = c.ownSize ? picture.ownSizeCopy() : picture.screenCopy(c.screen);
             ASSERT_EQ(copy.size(), c.screen);
             EXPECT_LE(largestDifference(copy, expected), 12);
             EXPECT_EQ(picture.widthPixels(), 400);

@@ -1,7 +1,6 @@
 #include "qt/FormView.h"
 
 #include "handlers/FormEvents.h"
-#include "qt/BackgroundPixmap.h"
 #include "qt/ControlWidgets.h"
 #include "qt/LabelLayer.h"
 #include "qt/QtFonts.h"
@@ -15,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QPixmap>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -215,8 +215,8 @@ void FormView::windowChanged(Change change)
         setGeometry(pixelRect(window.rect()).translated(origin_));
     } else if (change == Change::Colour && window.background()) {
         const QSize size = pixelRect({0, 0, window.backgroundWidth(), window.backgroundHeight()}).size();
-        if (QPixmap scaled = backgroundPixmap(window.background().get(), size, devicePixelRatioF()); !scaled.isNull())
-            background_ = std::move(scaled);
+        if (WindowBackground drawn(window.background().get(), size, devicePixelRatioF()); !drawn.isNull())
+            background_ = std::move(drawn);
         update();
     }
 }
@@ -226,11 +226,10 @@ void FormView::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     // Navy shows only where no background has been painted: before the load
     // paints it, or past its edge should the screen have grown since.
-    const qreal ratio = background_.devicePixelRatio();
-    if (!QRectF(QPointF(0, 0), QSizeF(background_.size()) / ratio).contains(event->rect()))
+    if (!background_.covers(event->rect()))
         painter.fillRect(event->rect(), QColor(0, 40, 80));
     if (!background_.isNull())
-        drawExposedPart(painter, event->rect(), background_);
+        background_.drawExposedPart(painter, event->rect());
     if (firstPainted_)
         std::exchange(firstPainted_, nullptr)();
 }

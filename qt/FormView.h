@@ -4,9 +4,9 @@
 // the form's events.
 
 #include "form/Form.h"
+#include "qt/WindowBackground.h"
 
 #include <QCursor>
-#include <QPixmap>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
@@ -78,7 +78,7 @@ private:
     LabelLayer* labels_ = nullptr;
     std::map<const Control*, QWidget*> widgets_;
     std::vector<std::unique_ptr<QTimer>> timers_;
-    QPixmap background_;
+    WindowBackground background_;
     QPoint origin_;
     bool endsOnInput_ = true;
     std::function<void()> firstPainted_;

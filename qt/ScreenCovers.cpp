@@ -1,7 +1,6 @@
 #include "qt/ScreenCovers.h"
 
 #include "form/Form.h"
-#include "qt/BackgroundPixmap.h"
 #include "qt/WindowInput.h"
 
 #include <QGuiApplication>
@@ -22,7 +21,7 @@ ScreenCover::ScreenCover(Form& form, QScreen* screen)
 
 void ScreenCover::resizeEvent(QResizeEvent*)
 {
-    picture_ = backgroundPixmap(form_.window().background().get(), size(), devicePixelRatioF());
+    picture_ = WindowBackground(form_.window().background().get(), size(), devicePixelRatioF());
 }
 
 void ScreenCover::paintEvent(QPaintEvent* event)
@@ -31,7 +30,7 @@ void ScreenCover::paintEvent(QPaintEvent* event)
     if (picture_.isNull())
         painter.fillRect(event->rect(), Qt::black);
     else
-        drawExposedPart(painter, event->rect(), picture_);
+        picture_.drawExposedPart(painter, event->rect());
 }
 
 void ScreenCover::mouseReleaseEvent(QMouseEvent* event)

@@ -3,8 +3,9 @@
 // monitor is covered, above all windows, by the background picture. A click
 // or a character key on a cover ends the program as on the calendar.
 
+#include "qt/WindowBackground.h"
+
 #include <QObject>
-#include <QPixmap>
 #include <QWidget>
 
 #include <map>
@@ -30,8 +31,8 @@ protected:
 
 private:
     Form& form_;
-    // The form's background stretched to the cover, in device pixels.
-    QPixmap picture_;
+    // The form's background stretched to the cover.
+    WindowBackground picture_;
 };
 
 class ScreenCovers : public QObject {

@@ -2,13 +2,17 @@
 #include "form/Form.h"
 #include "qt/FormView.h"
 #include "namedays/Prayer.h"
+#include "qt/QtServices.h"
 #include "support/LabelLayerOf.h"
 #include "support/LoadedView.h"
 
 #include <QAccessible>
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace orevin;
 using orevin::testing::labelLayerOf;
@@ -184,4 +188,35 @@ TEST(FormView, OnAMonitorAwayFromTheCornerTheFormKeepsItsOwnPlaces)
     EXPECT_EQ(f.form.window().rect(), (Rect{0, 0, 15360, 11520}));
     f.form.window().setWidth(12000);
     EXPECT_EQ(f.view.geometry(), QRect(1920, 0, 800, 768));
+}
+
+TEST(FormView, TheBackgroundIsThePictureStretchedOrNavyWithoutOne)
+{
+    const QColor green(0, 160, 60);
+    const QColor navy(0, 40, 80);
+    const auto solid = [](QSize size, QColor colour) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    };
+    struct Case {
+        const char* name;
+        std::shared_ptr<const Picture> picture;
+        QColor shown;
+    };
+    const Case cases[] = {
+        {"a picture smaller than the window", std::make_shared<QtPicture>(solid({64, 48}, green), QByteArray()), green},
+        {"a picture larger than the window", std::make_shared<QtPicture>(solid({2048, 1536}, green), QByteArray()),
+         green},
+        {"no picture", nullptr, navy},
+        {"a picture that does not decode", std::make_shared<QtPicture>(QImage(), QByteArray("not a picture")), navy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        f.form.window().paintBackground(c.picture, 15360, 11520);
+        const QImage shown = f.view.grab().toImage();
+        EXPECT_EQ(shown.pixelColor(5, 700), c.shown) << "bare background";
+        EXPECT_EQ(shown.pixelColor(1019, 400), c.shown) << "bare background by the right edge";
+    }
 }

@@ -1,0 +1,44 @@
+#pragma once
+// The form's background as a window of the program draws it, from whichever
+// copy of the picture holds fewer pixels. A window no larger than the picture
+// keeps it scaled once to the window's size in device pixels, so that a
+// repaint only copies pixels and a high-density screen gets them sharp. A
+// larger window keeps the picture at its own size and scales it smoothly as
+// it paints: at 3840 x 2160 a copy at the window's size is four times the
+// memory of a 1920 x 1080 picture.
+
+#include <QPixmap>
+#include <QRectF>
+
+class QPainter;
+class QRect;
+class QSize;
+
+namespace orevin {
+
+class Picture;
+
+class WindowBackground {
+public:
+    // No background: the window shows its own colour.
+    WindowBackground() = default;
+    // Null when there is no picture the view can draw.
+    WindowBackground(const Picture* picture, QSize logicalSize, qreal devicePixelRatio);
+
+    bool isNull() const { return kept_.isNull(); }
+    // In device pixels: the window's size, or the picture's own when the window has more.
+    QSize keptSize() const { return kept_.size(); }
+    // Whether the background lies under the whole of a rectangle of the window.
+    bool covers(const QRect& rect) const;
+
+    // The background under an exposed rectangle of the window.
+    void drawExposedPart(QPainter& painter, const QRect& exposed) const;
+
+private:
+    QPixmap kept_;
+    // The window's rectangle in logical pixels.
+    QRectF window_;
+    bool scaledWhenDrawn_ = false;
+};
+
+} // namespace orevin

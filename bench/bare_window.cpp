@@ -1,8 +1,10 @@
 // The yardstick: a bare frameless full-screen Qt window with one label in it,
 // the floor of what any Qt Widgets program that shows text costs. With
-// --clock the label shows the time, set once a second: the floor of what a
-// window with a ticking clock costs once it is idle.
+// --clock the label shows the time, set once a second, in a box and font as
+// large as the calendar's clock: the floor of what a window with that clock
+// costs once it is idle.
 #include <QApplication>
+#include <QFont>
 #include <QLabel>
 #include <QScreen>
 #include <QTime>
@@ -18,6 +20,9 @@ int main(int argc, char* argv[])
     label.move(100, 100);
     QTimer clock;
     if (QApplication::arguments().contains(QStringLiteral("--clock"))) {
+        // The calendar's clock: 24-point serif in a fixed box of 2010 x 540 twips.
+        label.setFont(QFont(QStringLiteral("Liberation Serif"), 24));
+        label.setFixedSize(134, 36);
         const auto showTime = [&label] { label.setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))); };
         showTime();
         clock.setTimerType(Qt::VeryCoarseTimer);

@@ -100,11 +100,11 @@ wait_signals_caught() {
 }
 
 # Signals from the first instant the program can catch them, at moments spread
-# over the start-up (the music opens in its middle): code 0 each time, and the
-# lock is free for the next start.
+# over the start-up and the music's opening a moment after the first picture:
+# code 0 each time, and the lock is free for the next start.
 early_signals() {
     local signal delay
-    local -A delays=([TERM]="0 0.02 0.05 0.1 0.15 0.2 0.3 0.5" [INT]="0 0.15" [HUP]="0 0.15")
+    local -A delays=([TERM]="0 0.02 0.05 0.1 0.15 0.2 0.3 0.5 0.6" [INT]="0 0.15" [HUP]="0 0.15")
     for signal in TERM INT HUP; do
         for delay in ${delays[$signal]}; do
             start_orevin

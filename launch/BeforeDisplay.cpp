@@ -1,8 +1,6 @@
 #include "launch/BeforeDisplay.h"
 
-#include "launch/CommandLine.h"
 #include "launch/DisplayCheck.h"
-#include "launch/DrawingTarget.h"
 #include "launch/UsageText.h"
 #include "launch/XScreenSaverRegistration.h"
 
@@ -36,12 +34,9 @@ int registerProgram(std::ostream& out, std::ostream& err)
     return 0;
 }
 
-} // namespace
-
-std::optional<int> handleBeforeDisplay(int argc, const char* const argv[], std::ostream& out, std::ostream& err)
+std::optional<int> exitBeforeDisplay(const CommandLine& line, const TargetChoice& choice, std::ostream& out,
+                                     std::ostream& err)
 {
-    const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
-    const CommandLine line = parseCommandLine(arguments);
     switch (line.action) {
     case Action::ShowHelp:
         out << helpText();
@@ -57,8 +52,8 @@ std::optional<int> handleBeforeDisplay(int argc, const char* const argv[], std::
     case Action::ShowCalendar:
         break;
     }
-    if (const DrawingTarget target = drawingTarget(line, std::getenv("XSCREENSAVER_WINDOW")); !target.problem.empty()) {
-        err << "orevin: " << target.problem << '\n';
+    if (!choice.problem.empty()) {
+        err << "orevin: " << choice.problem << '\n';
         return exitUsage;
     }
     if (opensX11Display(line, std::getenv("QT_QPA_PLATFORM"))) {
@@ -68,6 +63,18 @@ std::optional<int> handleBeforeDisplay(int argc, const char* const argv[], std::
         }
     }
     return std::nullopt;
+}
+
+} // namespace
+
+Start handleBeforeDisplay(int argc, const char* const argv[], std::ostream& out, std::ostream& err)
+{
+    const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+    Start start{parseCommandLine(arguments), WholeScreen{}, std::nullopt};
+    const TargetChoice choice = targetRequest(start.line, std::getenv("XSCREENSAVER_WINDOW"));
+    start.target = choice.target;
+    start.exitCode = exitBeforeDisplay(start.line, choice, out, err);
+    return start;
 }
 
 } // namespace orevin::launch

@@ -57,6 +57,22 @@ std::optional<std::uint32_t> parseWindowId(std::string_view text)
     return id;
 }
 
+std::string screensaverSwitches(const CommandLine& line)
+{
+    std::string joined;
+    for (std::size_t i = 0; i < line.passedOn.size(); ++i) {
+        const std::string_view argument = line.passedOn[i];
+        if ((isQtOption(argument, "platform") || isQtOption(argument, "display")) && i + 1 < line.passedOn.size()) {
+            ++i;
+            continue;
+        }
+        if (!joined.empty())
+            joined += ' ';
+        joined += argument;
+    }
+    return joined;
+}
+
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
 {
     CommandLine line;

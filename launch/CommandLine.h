@@ -37,6 +37,10 @@ struct CommandLine {
 // arguments: argv without the program name.
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 
+// The screensaver switches as one text ("/p 123"): what is passed on, without
+// Qt's display options, which Qt takes for itself.
+std::string screensaverSwitches(const CommandLine& line);
+
 // An X11 window id as XScreenSaver and xwininfo write it: "0x" and hex digits,
 // or decimal. Nothing for zero, garbage or more than 32 bits.
 std::optional<std::uint32_t> parseWindowId(std::string_view text);

@@ -28,7 +28,7 @@ Outcome run(std::vector<const char*> arguments)
     std::ostringstream out;
     std::ostringstream err;
     const std::optional<int> code =
-        handleBeforeDisplay(static_cast<int>(arguments.size()), arguments.data(), out, err);
+        handleBeforeDisplay(static_cast<int>(arguments.size()), arguments.data(), out, err).exitCode;
     return {code, out.str(), err.str()};
 }
 

@@ -103,17 +103,20 @@ TEST(CommandLine, SwitchesAndQtOptionsArePassedOnInOrder)
         std::vector<std::string> passedOn;
         std::optional<std::string> platform;
         std::optional<std::string> display;
+        // What the screensaver switches read: Qt takes its display options away.
+        std::string switches;
     };
     const Case cases[] = {
-        {"/s", {"/s"}, {"/s"}, std::nullopt, std::nullopt},
-        {"/p with its window", {"/p", "1234"}, {"/p", "1234"}, std::nullopt, std::nullopt},
-        {"/c among XScreenSaver's options", {"--root", "/c"}, {"/c"}, std::nullopt, std::nullopt},
+        {"/s", {"/s"}, {"/s"}, std::nullopt, std::nullopt, "/s"},
+        {"/p with its window", {"/p", "1234"}, {"/p", "1234"}, std::nullopt, std::nullopt, "/p 1234"},
+        {"/c among XScreenSaver's options", {"--root", "/c"}, {"/c"}, std::nullopt, std::nullopt, "/c"},
         {"Qt's platform", {"-platform", "offscreen", "/s"}, {"-platform", "offscreen", "/s"}, "offscreen",
-         std::nullopt},
-        {"Qt's display with two dashes", {"--display", ":7"}, {"--display", ":7"}, std::nullopt, ":7"},
-        {"-platform at the end has no value", {"-platform"}, {"-platform"}, std::nullopt, std::nullopt},
+         std::nullopt, "/s"},
+        {"Qt's display with two dashes", {"--display", ":7"}, {"--display", ":7"}, std::nullopt, ":7", ""},
+        {"-platform at the end has no value", {"-platform"}, {"-platform"}, std::nullopt, std::nullopt,
+         "-platform"},
         {"a value that looks like an option stays a value", {"-display", "--root"}, {"-display", "--root"},
-         std::nullopt, "--root"},
+         std::nullopt, "--root", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,5 +124,6 @@ TEST(CommandLine, SwitchesAndQtOptionsArePassedOnInOrder)
         EXPECT_EQ(line.passedOn, c.passedOn);
         EXPECT_EQ(line.qtPlatform, c.platform);
         EXPECT_EQ(line.qtDisplay, c.display);
+        EXPECT_EQ(screensaverSwitches(line), c.switches);
     }
 }

@@ -1,4 +1,4 @@
-#include "qt/CalendarFit.h"
+#include "qt/targets/hostwindow/CalendarFit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "handlers/FormEvents.h"
 #include "form/Form.h"
-#include "qt/FormView.h"
+#include "qt/view/FormView.h"
 #include "support/LoadedView.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "handlers/FormEvents.h"
 #include "form/Form.h"
-#include "qt/ControlWidgets.h"
-#include "qt/FormView.h"
+#include "qt/view/ControlWidgets.h"
+#include "qt/view/FormView.h"
 #include "support/LabelLayerOf.h"
 #include "support/LoadedView.h"
 

@@ -1,8 +1,9 @@
 #include "handlers/FormEvents.h"
 #include "form/Form.h"
-#include "qt/FormView.h"
+#include "qt/view/FormView.h"
 #include "namedays/Prayer.h"
-#include "qt/QtServices.h"
+#include "qt/system/QtPicture.h"
+#include "qt/system/QtServices.h"
 #include "support/LabelLayerOf.h"
 #include "support/LoadedView.h"
 

@@ -1,6 +1,8 @@
 #include "platform/PlainJpeg.h"
-#include "qt/PictureFiles.h"
-#include "qt/QtServices.h"
+#include "qt/system/PictureFiles.h"
+#include "qt/system/QtPicture.h"
+#include "qt/system/QtServices.h"
+#include "qt/targets/fullscreen/FullScreen.h"
 #include "support/Pictures.h"
 
 #include <QByteArray>
@@ -23,7 +25,8 @@ TEST(BackgroundPicture, ScreenCopyHasTheScreensSizeAndTheFilesPicture)
     const QString file = dir.filePath(QStringLiteral("background.jpg"));
     const QImage original = gradient({400, 240});
     ASSERT_TRUE(original.save(file, "JPEG", 95));
-    QtServices services;
+    FullScreen screen;
+    QtServices services(screen, {});
 
     struct Case {
         const char* name;
@@ -64,7 +67,8 @@ TEST(BackgroundPicture, APrefetchServesTheLoadOfItsOwnFileOnce)
     const std::string other = dir.filePath(QStringLiteral("other.jpg")).toStdString();
     ASSERT_TRUE(gradient({64, 48}).save(QString::fromStdString(early), "JPEG", 95));
     ASSERT_TRUE(gradient({32, 16}).save(QString::fromStdString(other), "JPEG", 95));
-    QtServices services;
+    FullScreen screen;
+    QtServices services(screen, {});
 
     prefetchPictureFile(early);
     EXPECT_FALSE(takePrefetchedPicture(other)) << "another file is read as usual";

@@ -1,5 +1,7 @@
 #include "platform/MciPlayer.h"
-#include "qt/QtServices.h"
+#include "qt/system/QtServices.h"
+#include "qt/targets/fullscreen/FullScreen.h"
+#include "qt/targets/hostwindow/HostedCalendar.h"
 #include "support/Environment.h"
 #include "support/TempFolder.h"
 #include "support/WavFiles.h"
@@ -19,21 +21,31 @@ using orevin::testing::writeWav;
 
 namespace {
 
-// A copy of the program as the locks see it: full screen, or in a window.
-std::unique_ptr<QtServices> copyFor(std::optional<std::uint32_t> window)
+std::unique_ptr<DrawingTarget> targetFor(std::optional<std::uint32_t> window)
 {
-    auto services = std::make_unique<QtServices>();
     if (window)
-        services->drawInHostWindow(*window);
-    return services;
+        return std::make_unique<HostedCalendar>(*window, true);
+    return std::make_unique<FullScreen>();
+}
+
+// A copy of the program as the locks see it: full screen, or in a window.
+struct Copy {
+    explicit Copy(std::optional<std::uint32_t> window) : target(targetFor(window)) {}
+    std::unique_ptr<DrawingTarget> target;
+    QtServices services{*target, target->copyLock()};
+};
+
+std::unique_ptr<Copy> copyFor(std::optional<std::uint32_t> window)
+{
+    return std::make_unique<Copy>(window);
 }
 
 // What a copy answers to a command, once its window is up.
-std::int32_t resultOf(QtServices& copy, const std::string& command)
+std::int32_t resultOf(Copy& copy, const std::string& command)
 {
-    copy.windowDrawn();
+    copy.services.windowDrawn();
     std::optional<std::int32_t> result;
-    copy.mciExecute(command, [&result](std::int32_t answer) { result = answer; });
+    copy.services.mciExecute(command, [&result](std::int32_t answer) { result = answer; });
     return result.value_or(-1);
 }
 
@@ -56,11 +68,11 @@ TEST(QtServicesLocks, OneCopyForTheScreenAndOnePerHostWindow)
         {"its window on the other monitor", 0x1c00003, false},
         {"the first window again", 0x1a00003, true},
     };
-    std::vector<std::unique_ptr<QtServices>> running;
+    std::vector<std::unique_ptr<Copy>> running;
     for (const Start& start : starts) {
         SCOPED_TRACE(start.name);
         running.push_back(copyFor(start.window));
-        EXPECT_EQ(running.back()->anotherInstanceRunning(), start.anotherRuns);
+        EXPECT_EQ(running.back()->services.anotherInstanceRunning(), start.anotherRuns);
     }
 }
 

@@ -1,7 +1,8 @@
 #include "form/Form.h"
 #include "namedays/Prayer.h"
-#include "qt/QtServices.h"
-#include "qt/ScreenCovers.h"
+#include "qt/system/QtPicture.h"
+#include "qt/system/QtServices.h"
+#include "qt/targets/fullscreen/ScreenCovers.h"
 #include "support/LoadedView.h"
 
 #include <QGuiApplication>

@@ -1,5 +1,6 @@
-#include "qt/QtServices.h"
-#include "qt/WindowBackground.h"
+#include "qt/system/QtPicture.h"
+#include "qt/system/QtServices.h"
+#include "qt/view/WindowBackground.h"
 #include "support/Pictures.h"
 
 #include <QFile>

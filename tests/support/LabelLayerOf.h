@@ -3,8 +3,8 @@
 // told of one label, for tests that look past the window's own queries.
 
 #include "form/Controls.h"
-#include "qt/FormView.h"
-#include "qt/LabelLayer.h"
+#include "qt/view/FormView.h"
+#include "qt/view/LabelLayer.h"
 
 #include <QAccessible>
 

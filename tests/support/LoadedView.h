@@ -3,7 +3,7 @@
 // view exists first, then the load runs.
 
 #include "handlers/FormEvents.h"
-#include "qt/FormView.h"
+#include "qt/view/FormView.h"
 #include "support/InstalledForm.h"
 
 namespace orevin::testing {

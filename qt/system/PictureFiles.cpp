@@ -1,0 +1,99 @@
+#include "qt/system/PictureFiles.h"
+
+#include "platform/PlainJpeg.h"
+#include "platform/RegularFile.h"
+
+#include <QFile>
+
+#include <future>
+#include <string>
+
+namespace orevin {
+
+namespace {
+
+// A background picture larger than this is no picture to show: it is taken
+// as missing rather than read into memory.
+constexpr std::size_t largestPictureFile = 64 << 20;
+
+// What the worker makes, with no Qt: the file's bytes, and the picture when
+// libjpeg alone could decode it.
+struct ReadAhead {
+    std::string encoded;
+    std::optional<RgbPicture> plain;
+};
+
+// Only the main thread starts and takes the prefetch; the future carries the
+// picture across.
+struct Prefetch {
+    std::filesystem::path file;
+    std::future<ReadAhead> picture;
+};
+
+Prefetch& prefetch()
+{
+    static Prefetch pending;
+    return pending;
+}
+
+ReadAhead readAhead(const std::filesystem::path& file)
+{
+    ReadAhead read;
+    if (std::optional<std::string> bytes = readRegularFile(file, largestPictureFile)) {
+        read.plain = decodePlainJpeg(*bytes);
+        read.encoded = std::move(*bytes);
+    }
+    return read;
+}
+
+// The decoded pixels become the image's own, without a copy.
+QImage imageOf(RgbPicture picture)
+{
+    auto* pixels = new std::vector<std::uint32_t>(std::move(picture.pixels));
+    return QImage(
+        reinterpret_cast<uchar*>(pixels->data()), picture.width, picture.height,
+        static_cast<qsizetype>(picture.width) * 4, QImage::Format_RGB32,
+        [](void* kept) { delete static_cast<std::vector<std::uint32_t>*>(kept); }, pixels);
+}
+
+} // namespace
+
+QByteArray pictureBytes(const QString& file)
+{
+    if (file.startsWith(QStringLiteral(":/"))) {
+        QFile resource(file);
+        return resource.open(QIODevice::ReadOnly) ? resource.readAll() : QByteArray();
+    }
+    const std::optional<std::string> bytes = readRegularFile(file.toStdString(), largestPictureFile);
+    return bytes ? QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())) : QByteArray();
+}
+
+DecodedPicture decodePictureFile(const std::filesystem::path& file)
+{
+    QByteArray encoded = pictureBytes(QString::fromStdString(file.string()));
+    QImage image = QImage::fromData(encoded);
+    return {std::move(image), std::move(encoded)};
+}
+
+void prefetchPictureFile(std::filesystem::path file)
+{
+    Prefetch& pending = prefetch();
+    if (pending.picture.valid() || file.empty())
+        return;
+    pending.picture = std::async(std::launch::async, [file] { return readAhead(file); });
+    pending.file = std::move(file);
+}
+
+std::optional<DecodedPicture> takePrefetchedPicture(const std::filesystem::path& file)
+{
+    Prefetch& pending = prefetch();
+    if (!pending.picture.valid() || pending.file != file)
+        return std::nullopt;
+    ReadAhead read = pending.picture.get();
+    QByteArray encoded(read.encoded.data(), static_cast<qsizetype>(read.encoded.size()));
+    // What libjpeg alone could not take, Qt's decoders do, as for any other file.
+    QImage image = read.plain ? imageOf(std::move(*read.plain)) : QImage::fromData(encoded);
+    return DecodedPicture{std::move(image), std::move(encoded)};
+}
+
+} // namespace orevin

@@ -1,0 +1,73 @@
+#include "qt/system/QtPicture.h"
+
+#include "qt/system/PictureFiles.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace orevin {
+
+const QByteArray& QtPicture::encoded() const
+{
+    if (!encodedRead_) {
+        encoded_ = pictureBytes(file_);
+        encodedRead_ = true;
+    }
+    return encoded_;
+}
+
+const QImage& QtPicture::image() const
+{
+    if (!decoded_) {
+        image_ = QImage::fromData(encoded());
+        decoded_ = true;
+    }
+    return image_;
+}
+
+QImage QtPicture::screenCopy(QSize devicePixels) const
+{
+    QImage copy;
+    const QSize own = size();
+    if (!decoded_ && devicePixels.width() < own.width() && devicePixels.height() < own.height()) {
+        QBuffer buffer;
+        buffer.setData(encoded());
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        reader.setScaledSize(devicePixels);
+        // Above the handler's threshold it scales smoothly, as the fallback does.
+        reader.setQuality(100);
+        copy = reader.read();
+    }
+    if (copy.isNull())
+        copy = image().scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    letGoOfDecode();
+    return copy;
+}
+
+QImage QtPicture::ownSizeCopy() const
+{
+    QImage copy = image();
+    letGoOfDecode();
+    return copy;
+}
+
+void QtPicture::letGoOfDecode() const
+{
+    if (!encoded().isEmpty()) {
+        image_ = QImage();
+        decoded_ = false;
+    }
+}
+
+QSize QtPicture::size() const
+{
+    if (decoded_)
+        return image_.size();
+    QBuffer buffer;
+    buffer.setData(encoded());
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).size();
+}
+
+} // namespace orevin

@@ -3,6 +3,7 @@
 #include "launch/BeforeDisplay.h"
 #include "launch/DrawingTarget.h"
 #include "handlers/FormEvents.h"
+#include "handlers/HandlerState.h"
 #include "handlers/Startup.h"
 #include "form/Form.h"
 #include "qt/DisplayStart.h"
@@ -34,7 +35,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Оревин"));
 
     orevin::QtServices services;
-    orevin::Form form(services);
+    orevin::HandlerState handlerState;
+    orevin::Form form(services, handlerState);
     orevin::FormView view(form);
     // The whole screen, or the window XScreenSaver (or --window-id) names.
     orevin::Stage stage(form, view, services);

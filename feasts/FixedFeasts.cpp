@@ -1,11 +1,13 @@
 #include "feasts/FixedFeasts.h"
 
+#include "feasts/DayRule.h"
+
 namespace orevin {
 
 const FixedFeast* fixedFeastOn(const Date& day)
 {
     for (const FixedFeast& feast : fixedFeastTable) {
-        if (parseDayMonth(feast.dateText, day.year) == day)
+        if (dateNamedBy(feast.date, day.year) == day)
             return &feast;
     }
     return nullptr;

@@ -22,7 +22,10 @@
 //                Helsinki Commission, the merchant marine schools' day, and the
 //                sailors' jests (the striped vest on New Year's Day, herring day).
 
+#include "feasts/DayRule.h"
+
 #include <array>
+#include <chrono>
 #include <string_view>
 
 namespace orevin {
@@ -39,76 +42,68 @@ struct Holiday {
     friend constexpr bool operator==(const Holiday&, const Holiday&) = default;
 };
 
-enum class DayRule {
-    Day,         // that day of the month
-    SundayAmong, // the Sunday among the days of the range
-    Cell,        // the day that this cell of the month grid shows (calendar/MonthGrid.h)
+struct HolidayRow {
+    DayRule day;
+    Holiday holiday;
+    // Marked by its name alone: the day always falls at the weekend and keeps
+    // the weekend's red whatever its kind.
+    bool staysRed = false;
 };
 
-struct HolidayRow {
-    int month;
-    DayRule rule;
-    int first; // the day, the range's first day, or the cell
-    int last;
-    Holiday holiday;
-};
+// Whether the row's day always falls at the weekend: it is named as a Saturday or a Sunday.
+constexpr bool fallsAtTheWeekend(const HolidayRow& row)
+{
+    const auto weekday = weekdayNamedBy(row.day);
+    return weekday == std::chrono::Saturday || weekday == std::chrono::Sunday;
+}
 
 namespace holiday {
-constexpr HolidayRow day(int month, int day, HolidayKind kind, std::string_view name)
-{
-    return {month, DayRule::Day, day, day, {kind, name}};
-}
-constexpr HolidayRow sundayAmong(int month, int first, int last, HolidayKind kind, std::string_view name)
-{
-    return {month, DayRule::SundayAmong, first, last, {kind, name}};
-}
-constexpr HolidayRow cell(int month, int cell, HolidayKind kind, std::string_view name)
-{
-    return {month, DayRule::Cell, cell, cell, {kind, name}};
-}
+using namespace std::chrono;
+
 inline constexpr HolidayKind publicHoliday = HolidayKind::PublicHoliday;
 inline constexpr HolidayKind commemoration = HolidayKind::Commemoration;
-} // namespace holiday
+inline constexpr bool staysRed = true;
 
 // August has no row; within a month no two rows name the same day.
 inline constexpr std::array<HolidayRow, 35> holidayTable{{
-    holiday::day(1, 1, holiday::publicHoliday, "День тельняшки; Новый год"),                          // labour code
-    holiday::day(1, 7, holiday::publicHoliday, "Рождество Христово"),                                 // labour code
-    holiday::day(1, 10, holiday::commemoration, "День инженер-механика"),                             // navy
-    holiday::day(1, 15, holiday::commemoration, "День Главного штаба ВМФ"),                           // navy
-    holiday::day(1, 25, holiday::commemoration, "День штурмана"),                                     // navy
-    holiday::day(2, 23, holiday::publicHoliday, "День защитника Отечества"),                          // labour code
-    holiday::day(3, 5, holiday::commemoration, "День Мореходных училищ"),                             // custom
-    holiday::day(3, 8, holiday::publicHoliday, "Международный Женский день"),                         // labour code
-    holiday::day(3, 19, holiday::commemoration, "День моряка-подводника"),                            // navy
-    holiday::day(3, 21, holiday::commemoration, "День весеннего равноденствия"),                      // custom
-    holiday::day(3, 22, holiday::commemoration, "День Балтийского моря"),                             // custom
-    // Cell 13 stands in the Sunday row of the second week column: always the second Sunday.
-    holiday::cell(4, 13, holiday::commemoration, "День селёдки"),                                     // custom
-    holiday::day(5, 1, holiday::publicHoliday, "День весны и труда"),                                 // labour code
-    holiday::day(5, 5, holiday::commemoration, "День водолаза"),                                      // navy
-    holiday::day(5, 7, holiday::commemoration, "День связиста, специалиста РТС,Р"),                   // navy
-    holiday::day(5, 9, holiday::publicHoliday, "День Победы"),                                        // labour code
-    holiday::day(5, 13, holiday::commemoration, "День Черноморского флота"),                          // navy
-    holiday::day(5, 18, holiday::commemoration, "День Балтийского флота"),                            // navy
-    holiday::day(5, 21, holiday::commemoration, "День Тихоокеанского флота"),                         // navy
-    holiday::day(5, 28, holiday::commemoration, "День пограничника"),                                 // border
-    holiday::day(6, 1, holiday::commemoration, "День Северного флота"),                               // navy
-    holiday::day(6, 12, holiday::publicHoliday, "День России"),                                       // labour code
-    holiday::day(6, 20, holiday::commemoration, "День минера-торпедиста"),                            // navy
-    holiday::day(7, 17, holiday::commemoration, "День авиации ВМФ"),                                  // navy
-    // Each range holds one Sunday: the first, the second and the last of July.
-    holiday::sundayAmong(7, 1, 7, holiday::commemoration, "День морского и речного флота"),           // ussr 1980
-    holiday::sundayAmong(7, 8, 14, holiday::commemoration, "День рыбака"),                            // ussr 1980
-    holiday::sundayAmong(7, 25, 31, holiday::commemoration, "День Военно-Морского Флота"),            // navy
-    holiday::day(9, 8, holiday::commemoration, "Праздник Новороссийского военно-морского района"),    // navy
-    holiday::day(10, 8, holiday::commemoration, "День командира корабля"),                            // navy
-    holiday::day(10, 30, holiday::commemoration, "День моряка-надводника"),                           // navy
-    holiday::day(11, 4, holiday::publicHoliday, "День народного единства"),                           // labour code
-    holiday::day(11, 15, holiday::commemoration, "День Каспийской флотилии"),                         // navy
-    holiday::day(11, 19, holiday::commemoration, "День ракетчика и артиллериста"),                    // navy
-    holiday::day(11, 27, holiday::commemoration, "День Морской пехоты"),                              // navy
-    holiday::day(12, 9, holiday::commemoration, "День Каспийского высшего военно-морского училища"),  // navy
+    {January / 1, {publicHoliday, "День тельняшки; Новый год"}},                              // labour code
+    {January / 7, {publicHoliday, "Рождество Христово"}},                                     // labour code
+    {January / 10, {commemoration, "День инженер-механика"}},                                 // navy
+    {January / 15, {commemoration, "День Главного штаба ВМФ"}},                               // navy
+    {January / 25, {commemoration, "День штурмана"}},                                         // navy
+    {February / 23, {publicHoliday, "День защитника Отечества"}},                             // labour code
+    {March / 5, {commemoration, "День Мореходных училищ"}},                                   // custom
+    {March / 8, {publicHoliday, "Международный Женский день"}},                               // labour code
+    {March / 19, {commemoration, "День моряка-подводника"}},                                  // navy
+    {March / 21, {commemoration, "День весеннего равноденствия"}},                            // custom
+    {March / 22, {commemoration, "День Балтийского моря"}},                                   // custom
+    {April / Sunday[2], {commemoration, "День селёдки"}, staysRed},                           // custom
+    {May / 1, {publicHoliday, "День весны и труда"}},                                         // labour code
+    {May / 5, {commemoration, "День водолаза"}},                                              // navy
+    {May / 7, {commemoration, "День связиста, специалиста РТС,Р"}},                           // navy
+    {May / 9, {publicHoliday, "День Победы"}},                                                // labour code
+    {May / 13, {commemoration, "День Черноморского флота"}},                                  // navy
+    {May / 18, {commemoration, "День Балтийского флота"}},                                    // navy
+    {May / 21, {commemoration, "День Тихоокеанского флота"}},                                 // navy
+    {May / 28, {commemoration, "День пограничника"}},                                         // border
+    {June / 1, {commemoration, "День Северного флота"}},                                      // navy
+    {June / 12, {publicHoliday, "День России"}},                                              // labour code
+    {June / 20, {commemoration, "День минера-торпедиста"}},                                   // navy
+    {July / 17, {commemoration, "День авиации ВМФ"}},                                         // navy
+    {July / Sunday[1], {commemoration, "День морского и речного флота"}},                     // ussr 1980
+    {July / Sunday[2], {commemoration, "День рыбака"}},                                       // ussr 1980
+    {July / Sunday[last], {commemoration, "День Военно-Морского Флота"}},                     // navy
+    {September / 8, {commemoration, "Праздник Новороссийского военно-морского района"}},      // navy
+    {October / 8, {commemoration, "День командира корабля"}},                                 // navy
+    {October / 30, {commemoration, "День моряка-надводника"}},                                // navy
+    {November / 4, {publicHoliday, "День народного единства"}},                               // labour code
+    {November / 15, {commemoration, "День Каспийской флотилии"}},                             // navy
+    {November / 19, {commemoration, "День ракетчика и артиллериста"}},                        // navy
+    {November / 27, {commemoration, "День Морской пехоты"}},                                  // navy
+    {December / 9, {commemoration, "День Каспийского высшего военно-морского училища"}},      // navy
 }};
+} // namespace holiday
+
+using holiday::holidayTable;
 
 } // namespace orevin

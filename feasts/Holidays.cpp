@@ -1,22 +1,10 @@
 #include "feasts/Holidays.h"
 
-#include "calendar/MonthGrid.h"
-
 namespace orevin {
 
 bool holidayRowFallsOn(const HolidayRow& row, const Date& day)
 {
-    if (row.month != day.month)
-        return false;
-    switch (row.rule) {
-    case DayRule::Day:
-        return day.day == row.first;
-    case DayRule::SundayAmong:
-        return day.day >= row.first && day.day <= row.last && weekdayMondayFirst(day) == 7;
-    case DayRule::Cell:
-        return dayInCell(monthGrid(day.year, day.month), row.first) == day.day;
-    }
-    return false;
+    return dateNamedBy(row.day, day.year) == day;
 }
 
 std::optional<Holiday> holidayOn(const Date& day)

@@ -8,9 +8,7 @@
 
 namespace orevin {
 
-// Whether the row names that day: a Day row by its day of the month, a
-// SundayAmong row on the Sunday of its range, the Cell row on the day its
-// cell of that month's grid shows.
+// Whether the row names that day.
 bool holidayRowFallsOn(const HolidayRow& row, const Date& day);
 
 // The holiday of the table on that day, if any.

@@ -41,11 +41,17 @@ constexpr int number(TimerId id) { return static_cast<int>(id); }
 inline std::string controlName(LabelId id) { return "Label" + std::to_string(number(id)); }
 inline std::string controlName(ImageId id) { return "Image" + std::to_string(number(id)); }
 
-// What the single labels the handlers write are for.
-//   Label1 maker's caption, Label2 maker's web address, Label12 clock,
-//   Label21 February title, Label79 and Label82 September's Friday and
-//   Tuesday headers, Label85 October title (fixed size), Label112 program
-//   title, Label113 names panel, Label114 date line, Label115 feast line.
+// The single labels the handlers write, by what they are for.
+inline constexpr LabelId makerCaption = Label1;
+inline constexpr LabelId makerAddress = Label2;
+inline constexpr LabelId clockLabel = Label12;  // fixed size
+inline constexpr LabelId programTitle = Label112;
+inline constexpr LabelId namesPanel = Label113;
+inline constexpr LabelId dateLine = Label114;
+inline constexpr LabelId feastLine = Label115;
+// Of the month blocks the layout also reads Label21, February's title, and
+// Label79 and Label82, September's Friday and Tuesday headers; Label85,
+// October's title, keeps its size (form/MonthBlocks.h).
 // Image1 music button, Image2 draggable picture, Image3 weekday-colour
 // button, Image4 framed picture. Timer1..Timer12 fill the months, Timer13 is
 // the clock, Timer14 the fixed feasts of the feast line.

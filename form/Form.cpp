@@ -40,7 +40,7 @@ void FormWindow::paintBackground(std::shared_ptr<const Picture> picture, double 
     notify(Change::Colour);
 }
 
-Form::Form(const Ports& ports) : ports_(ports)
+Form::Form(const Ports& ports, HandlerState& handlerState) : ports_(ports), handlerState_(handlerState)
 {
     FormDesign::build(*this);
 }

@@ -5,7 +5,7 @@
 #include "form/ControlNames.h"
 #include "form/Controls.h"
 #include "form/ports/Ports.h"
-#include "feasts/MoveableFeasts.h"
+#include "platform/Date.h"
 
 #include <array>
 #include <cstdint>
@@ -15,6 +15,10 @@
 #include <vector>
 
 namespace orevin {
+
+// What the handlers keep for themselves; its owner holds it beside the form,
+// which only carries it to them (handlers/HandlerState.h).
+struct HandlerState;
 
 // The window itself: its place, state and the background painted over it.
 class FormWindow {
@@ -69,11 +73,12 @@ class Form {
 public:
     static constexpr int labelCount = 547;
 
-    explicit Form(const Ports& ports);
+    Form(const Ports& ports, HandlerState& handlerState);
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
     const Ports& ports() const { return ports_; }
+    HandlerState& handlerState() { return handlerState_; }
 
     // A single label by its number (Label1 .. Label115, not the cell arrays).
     Label& label(LabelId single);
@@ -93,7 +98,6 @@ public:
 
     // Shared state of the handlers.
     std::string musicFile;
-    std::string mciReply;
     std::int16_t colorIndex = 0;
     Rgb pickedColor;
     std::array<FillCounters, 12> fill; // January = 0
@@ -101,13 +105,12 @@ public:
     // The day the screen shows: the load's, then each new day's as it comes.
     Date shownDay;
     std::string nameLine;
-    std::string lineBuffer;
     float dragStartX = 0;
     float dragStartY = 0;
-    EasterYear easter;
 
 private:
     Ports ports_;
+    HandlerState& handlerState_;
     std::vector<std::unique_ptr<Label>> labels_;
     std::array<int, 116> firstLabelOf_{}; // number -> position in labels_
     std::array<std::unique_ptr<Image>, 4> images_;

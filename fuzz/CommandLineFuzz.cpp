@@ -2,6 +2,7 @@
 // any case, blanks around) shows a message and ends, "/p..." ends silently,
 // anything else leaves the program running.
 
+#include "handlers/HandlerState.h"
 #include "handlers/Startup.h"
 #include "form/Form.h"
 #include "support/FakeServices.h"
@@ -33,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     services.arguments.assign(reinterpret_cast<const char*>(data), size);
     services.messages.clear();
     services.endCalls = 0;
-    orevin::Form probe(services);
+    orevin::HandlerState handlerState;
+    orevin::Form probe(services, handlerState);
     orevin::CheckCommandLine(probe);
 
     const std::string switches = upperTrimmed(services.arguments);

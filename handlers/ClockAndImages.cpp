@@ -8,10 +8,10 @@ namespace {
 constexpr int leftButton = 1;
 }
 
-void clockTick(Form& form)
+void clockTick(Form& form, const TimeOfDay& time)
 {
-    // Label12 has a fixed size: a longer time neither moves nor widens it.
-    form.label(Label12).setCaption(formatTime(form.ports().clock.timeOfDay()));
+    // The clock label has a fixed size: a longer time neither moves nor widens it.
+    form.label(clockLabel).setCaption(formatTime(time));
 }
 
 void hideImage(Form& form, ImageId image)

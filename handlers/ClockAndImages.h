@@ -2,14 +2,15 @@
 // The clock, hiding the images and dragging Image2.
 
 #include "form/ControlNames.h"
+#include "platform/Date.h"
 
 namespace orevin {
 
 class Form;
 class Control;
 
-// The tick of Timer13.
-void clockTick(Form& form);
+// The tick of Timer13: the clock shows the time of day given.
+void clockTick(Form& form, const TimeOfDay& time);
 // Double-click on Image1, click or double-click on Image2: hidden for the rest of the run.
 void hideImage(Form& form, ImageId image);
 // Left press on Image2 (button 1): starts the drag and remembers the grip point.

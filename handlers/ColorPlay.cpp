@@ -1,6 +1,7 @@
 #include "handlers/ColorPlay.h"
 
 #include "handlers/DayCells.h"
+#include "handlers/RepaintDays.h"
 #include "form/Form.h"
 
 #include <cmath>
@@ -10,27 +11,11 @@ namespace orevin {
 
 namespace {
 
-
-constexpr bool listsInMonthOrder()
-{
-    for (std::size_t i = 0; i < monthRepaintLists.size(); ++i) {
-        if (monthRepaintLists[i].month != static_cast<int>(i) + 1)
-            return false;
-    }
-    return true;
-}
-static_assert(listsInMonthOrder(), "one repaint list per month, January first");
-
-const MonthRepaintList& repaintListOf(const MonthBlock& block)
-{
-    return monthRepaintLists[static_cast<std::size_t>(block.month - 1)];
-}
-
 // Compares the caption with each day of the list, as text; a match takes that day's look.
-void repaintHoliday(Label& cell, const MonthRepaintList& list)
+void repaintHoliday(Label& cell, const std::vector<RepaintDay>& days)
 {
-    for (const RepaintDay& day : list.days) {
-        if (day.day == 0 || !showsDay(cell, day.day))
+    for (const RepaintDay& day : days) {
+        if (!showsDay(cell, day.day))
             continue;
         cell.setForeColor(day.colour);
         if (!day.tooltip.empty())
@@ -52,7 +37,7 @@ void titleClick(Form& form, const MonthBlock& block)
 {
     drawColour(form);
     Label& title = form.label(block.titleLabel);
-    const MonthRepaintList& list = repaintListOf(block);
+    const std::vector<RepaintDay> days = repaintDaysOf(block.month);
 
     // The month's fill counter is the loop counter: a fill still running finds
     // it at the last cell afterwards and stops there.
@@ -63,7 +48,7 @@ void titleClick(Form& form, const MonthBlock& block)
         title.setForeColor(form.pickedColor);
         if (k == lastCell)
             break;
-        repaintHoliday(cell, list);
+        repaintHoliday(cell, days);
     }
 
     // Saturday and Sunday rows red, over any holiday colour given above.

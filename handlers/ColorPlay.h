@@ -5,7 +5,6 @@
 #include "form/MonthBlocks.h"
 
 #include <array>
-#include <string_view>
 
 namespace orevin {
 
@@ -30,43 +29,6 @@ inline constexpr std::array<Rgb, 16> colourPlayPalette{{
     {255, 0, 255},   // light magenta
     {255, 255, 0},   // light yellow
     {255, 255, 255}, // bright white
-}};
-
-// A day a title click paints again: the cell whose caption is the day number.
-struct RepaintDay {
-    int day = 0; // 0: an unused place in the row
-    Rgb colour{};
-    std::string_view tooltip{}; // set again when not empty
-};
-
-// What a title click paints again after the block has taken the drawn colour.
-// Kept apart from the holiday table on purpose: May 28 is not repainted, and
-// the Sunday-rule days of July end red through the weekend rows.
-struct MonthRepaintList {
-    int month;
-    std::array<RepaintDay, 7> days;
-};
-
-inline constexpr std::array<MonthRepaintList, 12> monthRepaintLists{{
-    {1, {{{1, colours::red}, {7, colours::red}, {10, colours::blue}, {15, colours::blue}, {25, colours::blue}}}},
-    {2, {{{23, colours::red, "День защитника Отечества"}}}},
-    {3, {{{8, colours::red}, {5, colours::blue}, {19, colours::blue}, {21, colours::blue}, {22, colours::blue}}}},
-    {4, {}},
-    {5,
-     {{{1, colours::red},
-       {9, colours::red},
-       {5, colours::blue},
-       {7, colours::blue},
-       {13, colours::blue},
-       {18, colours::blue},
-       {21, colours::blue}}}},
-    {6, {{{12, colours::red}, {1, colours::blue}, {20, colours::blue}}}},
-    {7, {{{17, colours::blue, "День авиации ВМФ"}}}},
-    {8, {}},
-    {9, {{{8, colours::blue}}}},
-    {10, {{{8, colours::blue}, {30, colours::blue}}}},
-    {11, {{{4, colours::red}, {15, colours::blue}, {19, colours::blue}, {27, colours::blue}}}},
-    {12, {{{9, colours::blue}}}},
 }};
 
 // The first step of every click: the next random number to a palette colour.

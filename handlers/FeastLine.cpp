@@ -1,6 +1,7 @@
 #include "handlers/FeastLine.h"
 
 #include "handlers/Centring.h"
+#include "handlers/HandlerState.h"
 #include "feasts/FixedFeasts.h"
 #include "feasts/MoveableFeasts.h"
 #include "form/Form.h"
@@ -22,26 +23,26 @@ void centreHorizontally(Form& form, Label& line)
 
 } // namespace
 
-void computeMoveableFeasts(Form& form)
+void computeMoveableFeasts(Form& form, const Date& today)
 {
-    const Date today = form.ports().clock.today();
-    form.easter = reckonEasterYear(today.year);
+    EasterYear& easter = form.handlerState().easter;
+    easter = reckonEasterYear(today.year);
     // On any other day the line keeps what it shows.
-    if (const auto feast = moveableFeastOn(form.easter, today))
-        form.label(Label115).setCaption(std::string(*feast));
+    if (const auto feast = moveableFeastOn(easter, today))
+        form.label(feastLine).setCaption(std::string(*feast));
 }
 
-void fixedFeastTick(Form& form)
+void fixedFeastTick(Form& form, const Date& today)
 {
-    Label& feastLine = form.label(Label115);
+    Label& line = form.label(feastLine);
     // On other days the line keeps what it shows, a moveable feast's name among others.
-    if (const FixedFeast* feast = fixedFeastOn(form.ports().clock.today())) {
-        feastLine.setCaption(std::string(feast->text));
+    if (const FixedFeast* feast = fixedFeastOn(today)) {
+        line.setCaption(std::string(feast->text));
         // Kept for the rest of the run, as the line has always done.
         if (feast->fontPoints)
-            feastLine.setFontSize(*feast->fontPoints);
+            line.setFontSize(*feast->fontPoints);
     }
-    centreHorizontally(form, feastLine);
+    centreHorizontally(form, line);
 }
 
 } // namespace orevin

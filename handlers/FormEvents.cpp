@@ -3,7 +3,6 @@
 #include "handlers/ColorPlay.h"
 #include "handlers/MonthFill.h"
 #include "handlers/FeastLine.h"
-#include "handlers/FeastLine.h"
 #include "handlers/NameDays.h"
 #include "handlers/NewDay.h"
 #include "handlers/ClockAndImages.h"
@@ -25,9 +24,15 @@ const MonthBlock* monthWithTitle(const Label& label)
     return nullptr;
 }
 
+// The clock is read once an event: all that the event shows is of that one moment.
+Date today(Form& form)
+{
+    return form.ports().clock.today();
+}
+
 bool isSelfRecolouringLabel(const Label& label)
 {
-    for (LabelId single : {Label12, Label112, Label113, Label114, Label115}) {
+    for (LabelId single : {clockLabel, programTitle, namesPanel, dateLine, feastLine}) {
         if (label.is(single))
             return true;
     }
@@ -52,10 +57,11 @@ void Form_Load(Form& form)
     paintBackgroundAndPlaceLabels(form);
     form.ports().random.randomize();
     resetFillCounters(form);
-    computeMoveableFeasts(form);
+    const Date loadDay = today(form);
+    computeMoveableFeasts(form, loadDay);
     startMusic(form);
-    lookupNameDays(form);
-    rememberShownDay(form);
+    lookupNameDays(form, loadDay);
+    rememberShownDay(form, loadDay);
 }
 
 void Form_Unload(Form& form)
@@ -142,13 +148,13 @@ void Timer_Timer(Form& form, TimerId timer)
     if (form.ended())
         return;
     if (number(timer) <= number(Timer12))
-        fillTick(form, monthBlocks[static_cast<std::size_t>(number(timer) - 1)]);
+        fillTick(form, monthBlocks[static_cast<std::size_t>(number(timer) - 1)], today(form));
     else if (timer == Timer13) {
-        clockTick(form);
-        followTheDate(form);
+        clockTick(form, form.ports().clock.timeOfDay());
+        followTheDate(form, today(form));
     }
     else if (timer == Timer14)
-        fixedFeastTick(form);
+        fixedFeastTick(form, today(form));
 }
 
 bool isClickableLabel(const Label& label)

@@ -1,74 +1,63 @@
 #include "handlers/HolidayMarks.h"
 
 #include "handlers/DayCells.h"
+#include "handlers/HolidayColours.h"
+#include "calendar/MonthGrid.h"
 #include "feasts/HolidayTable.h"
-#include "form/Colour.h"
 #include "form/Form.h"
 
+#include <optional>
 #include <string>
 
 namespace orevin {
 
 namespace {
 
-Rgb colourOf(HolidayKind kind)
+// The weekend repaint marks the rows that stay red, so their days must stand in its rows.
+constexpr bool staysRedOnlyAtTheWeekend()
 {
-    return kind == HolidayKind::PublicHoliday ? colours::red : colours::blue;
-}
-
-bool showsDayAmong(const Label& cell, int first, int last)
-{
-    for (int day = first; day <= last; ++day) {
-        if (showsDay(cell, day))
-            return true;
-    }
-    return false;
-}
-
-bool rowMatches(const HolidayRow& row, const Label& cell, int cellIndex, int fillDay)
-{
-    switch (row.rule) {
-    case DayRule::Day:
-        return showsDay(cell, row.first);
-    case DayRule::SundayAmong:
-        // During a fill fillDay is the cell's position from 1: a multiple of 7 is the Sunday row.
-        return showsDayAmong(cell, row.first, row.last) && fillDay % 7 == 0;
-    case DayRule::Cell:
-        return cellIndex == row.first;
-    }
-    return false;
-}
-
-// The one routine over the table. The fixed-cell rows belong to the weekend
-// repaint, every other row to the marks after the today mark.
-void applyRows(Form& form, const MonthBlock& block, int cellIndex, bool fromWeekendRepaint)
-{
-    if (cellIndex < 0 || cellIndex > lastCell)
-        return;
-    Label& cell = form.cell(block.cellsLabel, cellIndex);
-    const int fillDay = form.fill[static_cast<std::size_t>(block.month - 1)].fillDay;
     for (const HolidayRow& row : holidayTable) {
-        if (row.month != block.month || (row.rule == DayRule::Cell) != fromWeekendRepaint)
-            continue;
-        if (!rowMatches(row, cell, cellIndex, fillDay))
-            continue;
-        // A fixed-cell row keeps the red the weekend repaint has just given the cell.
-        if (!fromWeekendRepaint)
-            cell.setForeColor(colourOf(row.holiday.kind));
-        cell.setTooltip(std::string(row.holiday.name));
+        if (row.staysRed && !fallsAtTheWeekend(row))
+            return false;
     }
+    return true;
+}
+static_assert(staysRedOnlyAtTheWeekend(), "a row that stays red must name a Saturday or a Sunday");
+
+// The day of the month the row names in that year, when it names one in the block's month.
+std::optional<int> dayOfRow(const HolidayRow& row, const MonthBlock& block, int year)
+{
+    if (monthOf(row.day) != block.month)
+        return std::nullopt;
+    const std::optional<Date> date = dateNamedBy(row.day, year);
+    return date ? std::optional<int>(date->day) : std::nullopt;
 }
 
 } // namespace
 
-void applyHolidayMarks(Form& form, const MonthBlock& block, int cell)
+void applyHolidayMarks(Form& form, const MonthBlock& block, int cellIndex, int year)
 {
-    applyRows(form, block, cell, false);
+    if (cellIndex < 0 || cellIndex > lastCell)
+        return;
+    Label& cell = form.cell(block.cellsLabel, cellIndex);
+    for (const HolidayRow& row : holidayTable) {
+        const std::optional<int> day = row.staysRed ? std::nullopt : dayOfRow(row, block, year);
+        if (!day || !showsDay(cell, *day))
+            continue;
+        cell.setForeColor(holidayColour(row.holiday.kind));
+        cell.setTooltip(std::string(row.holiday.name));
+    }
 }
 
-void markWeekendCell(Form& form, const MonthBlock& block, int cell)
+void markWeekendCell(Form& form, const MonthBlock& block, int cellIndex, int year)
 {
-    applyRows(form, block, cell, true);
+    const MonthGrid grid = monthGrid(year, block.month);
+    for (const HolidayRow& row : holidayTable) {
+        const std::optional<int> day = row.staysRed ? dayOfRow(row, block, year) : std::nullopt;
+        // The weekend's red stays; only the name is added.
+        if (day && dayInCell(grid, cellIndex) == *day)
+            form.cell(block.cellsLabel, cellIndex).setTooltip(std::string(row.holiday.name));
+    }
 }
 
 } // namespace orevin

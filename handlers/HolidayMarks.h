@@ -13,10 +13,13 @@ namespace orevin {
 
 class Form;
 
-// Applies the month's holiday rows to the cell a fill tick has just written.
-void applyHolidayMarks(Form& form, const MonthBlock& block, int cell);
+// Applies the month's holiday rows to the cell a fill tick of that year has
+// just written: a row's day is found by the caption.
+void applyHolidayMarks(Form& form, const MonthBlock& block, int cell, int year);
 
-// Called by the weekend repaint right after it has painted a cell red.
-void markWeekendCell(Form& form, const MonthBlock& block, int cell);
+// Called by the weekend repaint right after it has painted a cell red: the
+// rows that stay red get their name on the cell their day stands in on that
+// year's grid, whatever the cell shows yet.
+void markWeekendCell(Form& form, const MonthBlock& block, int cell, int year);
 
 } // namespace orevin

@@ -3,6 +3,7 @@
 #include "handlers/Centring.h"
 #include "platform/Paths.h"
 #include "form/Form.h"
+#include "form/MonthBlocks.h"
 
 #include <string_view>
 
@@ -12,6 +13,11 @@ namespace {
 
 // Relative to the current directory, not to the program's folder.
 constexpr std::string_view backgroundFile = "Data\\orevin.jpg";
+
+// The month labels the placement rules line others up with.
+constexpr LabelId februaryTitle = monthBlocks[1].titleLabel;
+constexpr LabelId septemberTuesday = headerLabel(monthBlocks[8], 1);
+constexpr LabelId septemberFriday = headerLabel(monthBlocks[8], 4);
 
 // A missing or unreadable file leaves the built-in picture in PctFon.
 void loadBackgroundPicture(Form& form)
@@ -64,7 +70,7 @@ void centreAcross(Control& control, double W)
 void lowerIconOnWideScreen(Form& form, const ScreenSize& screen)
 {
     if (screen.width > designCanvasWidth)
-        form.image(Image4).setTop(form.label(Label21).top());
+        form.image(Image4).setTop(form.label(februaryTitle).top());
 }
 
 // The placement rules, in their order, on the shifted positions.
@@ -72,18 +78,18 @@ void applyPlacementRules(Form& form, const ScreenSize& screen)
 {
     const double W = screen.width;
     const double H = screen.height;
-    Label& feastLine = form.label(Label115);
+    Label& feast = form.label(feastLine);
 
-    centreAcross(form.label(Label1), W);
-    centreAcross(form.label(Label2), W);
-    centreAcross(form.label(Label112), W);
-    centreAcross(form.label(Label12), W);
-    form.label(Label12).setTop(form.label(Label82).top()); // the clock on September's Tuesday row
-    centreAcross(form.label(Label114), W);
-    feastLine.setTop(H / 2 - feastLine.height() / 2);
-    form.label(Label114).setTop(form.label(Label79).top()); // the date line on September's Friday row
-    form.label(Label113).setTop(form.label(Label112).top() + 650);
-    feastLine.bringToFront();
+    centreAcross(form.label(makerCaption), W);
+    centreAcross(form.label(makerAddress), W);
+    centreAcross(form.label(programTitle), W);
+    centreAcross(form.label(clockLabel), W);
+    form.label(clockLabel).setTop(form.label(septemberTuesday).top());
+    centreAcross(form.label(dateLine), W);
+    feast.setTop(H / 2 - feast.height() / 2);
+    form.label(dateLine).setTop(form.label(septemberFriday).top());
+    form.label(namesPanel).setTop(form.label(programTitle).top() + 650);
+    feast.bringToFront();
     lowerIconOnWideScreen(form, screen);
 }
 

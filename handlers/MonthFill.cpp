@@ -23,28 +23,27 @@ void emptyCells(Form& form, const MonthBlock& block, int from, int to)
 }
 
 // Trailing cells after the month's last day; February asks LeapYear about its 29th.
-void emptyTrailingCells(Form& form, const MonthBlock& block, int dayOneCell)
+void emptyTrailingCells(Form& form, const MonthBlock& block, int dayOneCell, const Date& today)
 {
     if (block.month != 2) {
         emptyCells(form, block, dayOneCell + block.length, lastCell);
         return;
     }
-    if (!LeapYear(form, form.currentYear))
+    if (!LeapYear(form, form.currentYear, today))
         emptyCells(form, block, dayOneCell + 28, dayOneCell + 28);
     emptyCells(form, block, dayOneCell + 29, lastCell);
 }
 
-void repaintWeekends(Form& form, const MonthBlock& block)
+void repaintWeekends(Form& form, const MonthBlock& block, int year)
 {
     for (int k : weekendCells) {
         form.cell(block.cellsLabel, k).setForeColor(colours::red);
-        markWeekendCell(form, block, k);
+        markWeekendCell(form, block, k, year);
     }
 }
 
-void markToday(Form& form, const MonthBlock& block, int i)
+void markToday(Form& form, const MonthBlock& block, int i, const Date& today)
 {
-    const Date today = form.ports().clock.today();
     Label& cell = form.cell(block.cellsLabel, i);
     if (today.month != block.month || !showsDay(cell, today.day))
         return;
@@ -61,7 +60,7 @@ void resetFillCounters(Form& form)
         counters = FillCounters{};
 }
 
-void fillTick(Form& form, const MonthBlock& block)
+void fillTick(Form& form, const MonthBlock& block, const Date& today)
 {
     FillCounters& counters = form.fill[static_cast<std::size_t>(block.month - 1)];
     ++counters.fillCell;
@@ -71,25 +70,24 @@ void fillTick(Form& form, const MonthBlock& block)
     if (d == block.stopValue || i == block.stopValue)
         form.timer(block.fillTimer).setEnabled(false);
 
-    // The grid of the current year, read anew on every tick.
-    const int dayOneCell = monthGrid(form.ports().clock.today().year, block.month).firstCell;
+    // The grid of the current year, laid out anew on every tick.
+    const int dayOneCell = monthGrid(today.year, block.month).firstCell;
 
     emptyCells(form, block, 0, dayOneCell - 1);
     if (isCell(i))
         form.cell(block.cellsLabel, i).setCaption(std::to_string(d - dayOneCell));
-    emptyTrailingCells(form, block, dayOneCell);
-    repaintWeekends(form, block);
+    emptyTrailingCells(form, block, dayOneCell, today);
+    repaintWeekends(form, block, today.year);
     if (isCell(i)) {
-        markToday(form, block, i);
-        applyHolidayMarks(form, block, i);
+        markToday(form, block, i, today);
+        applyHolidayMarks(form, block, i, today.year);
     }
 }
 
-bool LeapYear(Form& form, std::int16_t& year)
+bool LeapYear(Form& form, std::int16_t& year, const Date& today)
 {
-    const Date today = form.ports().clock.today();
     form.currentYear = static_cast<std::int16_t>(today.year);
-    form.label(Label114).setCaption(formatShortDate(today).substr(0, 6) + std::to_string(year));
+    form.label(dateLine).setCaption(formatShortDate(today).substr(0, 6) + std::to_string(year));
     return isGregorianLeapYear(year);
 }
 

@@ -1,6 +1,7 @@
 #include "handlers/Music.h"
 
 #include "handlers/Blanks.h"
+#include "handlers/HandlerState.h"
 #include "form/Form.h"
 #include "platform/Paths.h"
 
@@ -26,7 +27,7 @@ void sendCommand(Form& form, const char* verb)
     if (form.musicFile.empty())
         return;
     form.ports().media.mciExecute(commandFor(verb, form.musicFile),
-                                  [&form](std::int32_t result) { form.mciReply = std::to_string(result); });
+                                  [&form](std::int32_t result) { form.handlerState().mciReply = std::to_string(result); });
 }
 
 bool isKnownMusicName(std::string_view name)
@@ -50,7 +51,7 @@ void startMusic(Form& form)
     const ListResult found = findMusic(form.ports().files.pathRoots());
     if (found.firstName.empty()) {
         form.musicFile.clear();
-        form.mciReply.clear();
+        form.handlerState().mciReply.clear();
         return;
     }
     if (isKnownMusicName(found.firstName)) {

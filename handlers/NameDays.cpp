@@ -1,5 +1,6 @@
 #include "handlers/NameDays.h"
 
+#include "handlers/HandlerState.h"
 #include "namedays/NameDayBook.h"
 #include "namedays/Prayer.h"
 #include "namedays/Utf8Text.h"
@@ -23,27 +24,27 @@ std::string firstCharacters(const std::string& text, std::size_t count)
 
 } // namespace
 
-void lookupNameDays(Form& form)
+void lookupNameDays(Form& form, const Date& today)
 {
     const auto book = loadNameDayBook(form.ports().files.programFolder() / "Data" / "name.txt", namesShownAtLoad);
     if (!book)
         return;
     // The file was read line by line into the buffer, so it holds the last line read.
     if (!book->lines.empty())
-        form.lineBuffer = book->lines.back();
-    const auto line = lineOfDay(*book, form.ports().clock.today());
+        form.handlerState().lineBuffer = book->lines.back();
+    const auto line = lineOfDay(*book, today);
     if (!line)
         return;
     // The whole line is kept: the F10 release cuts the names from it afresh.
     form.nameLine = *line;
-    form.label(Label113).setCaption(firstCharacters(namesOfLine(form.nameLine), namesShownAtLoad));
+    form.label(namesPanel).setCaption(firstCharacters(namesOfLine(form.nameLine), namesShownAtLoad));
 }
 
 void nameDaysKeyDown(Form& form, int keyCode)
 {
     if (keyCode != keyF10)
         return;
-    Label& panel = form.label(Label113);
+    Label& panel = form.label(namesPanel);
     panel.setCaption(std::string(patronPrayer));
     panel.setFontSize(prayerPoints);
 }
@@ -52,7 +53,7 @@ void nameDaysKeyUp(Form& form, int keyCode)
 {
     if (keyCode != keyF10)
         return;
-    Label& panel = form.label(Label113);
+    Label& panel = form.label(namesPanel);
     // Only the prayer is taken back; a caption put there some other way stays.
     if (panel.caption() != patronPrayer)
         return;

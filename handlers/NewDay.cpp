@@ -35,11 +35,11 @@ void restartFill(Form& form, const MonthBlock& block)
 
 // Within the year only the months of the old and the new today change; they
 // are filled again at once, so no animation runs over a single mark.
-void refillAtOnce(Form& form, const MonthBlock& block)
+void refillAtOnce(Form& form, const MonthBlock& block, const Date& today)
 {
     restartFill(form, block);
     while (form.timer(block.fillTimer).enabled())
-        fillTick(form, block);
+        fillTick(form, block, today);
 }
 
 void showGridsOf(Form& form, const Date& shown, const Date& today)
@@ -50,44 +50,43 @@ void showGridsOf(Form& form, const Date& shown, const Date& today)
             restartFill(form, block);
         return;
     }
-    refillAtOnce(form, blockOf(shown.month));
+    refillAtOnce(form, blockOf(shown.month), today);
     if (today.month != shown.month)
-        refillAtOnce(form, blockOf(today.month));
+        refillAtOnce(form, blockOf(today.month), today);
 }
 
-void showFeastOf(Form& form)
+void showFeastOf(Form& form, const Date& today)
 {
     // A start shows no feast until the load or the feast tick names one.
-    form.label(Label115).setCaption("");
-    computeMoveableFeasts(form);
-    fixedFeastTick(form);
+    form.label(feastLine).setCaption("");
+    computeMoveableFeasts(form, today);
+    fixedFeastTick(form, today);
 }
 
-void showNamesOf(Form& form)
+void showNamesOf(Form& form, const Date& today)
 {
     form.nameLine.clear();
-    form.label(Label113).setCaption("");
-    lookupNameDays(form);
+    form.label(namesPanel).setCaption("");
+    lookupNameDays(form, today);
 }
 
 } // namespace
 
-void rememberShownDay(Form& form)
+void rememberShownDay(Form& form, const Date& today)
 {
-    form.shownDay = form.ports().clock.today();
+    form.shownDay = today;
 }
 
-void followTheDate(Form& form)
+void followTheDate(Form& form, const Date& today)
 {
-    const Date today = form.ports().clock.today();
     if (today == form.shownDay)
         return;
     const Date shown = form.shownDay;
     form.shownDay = today;
     showGridsOf(form, shown, today);
-    LeapYear(form, form.currentYear); // the date line, as the February fill writes it
-    showFeastOf(form);
-    showNamesOf(form);
+    LeapYear(form, form.currentYear, today); // the date line, as the February fill writes it
+    showFeastOf(form, today);
+    showNamesOf(form, today);
 }
 
 } // namespace orevin

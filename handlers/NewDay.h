@@ -4,14 +4,17 @@
 // would show, so the one screen whose job is to show today never shows
 // yesterday.
 
+#include "platform/Date.h"
+
 namespace orevin {
 
 class Form;
 
 // Remembers the day the load has just shown.
-void rememberShownDay(Form& form);
+void rememberShownDay(Form& form, const Date& today);
 
-// Run on every clock tick: nothing while the date is the one shown.
-void followTheDate(Form& form);
+// Run on every clock tick: nothing while the date is the one shown. The whole
+// screen is brought to the one date given, however long that takes.
+void followTheDate(Form& form, const Date& today);
 
 } // namespace orevin

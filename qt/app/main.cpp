@@ -2,6 +2,7 @@
 
 #include "form/Form.h"
 #include "handlers/FormEvents.h"
+#include "handlers/HandlerState.h"
 #include "handlers/Startup.h"
 #include "launch/BeforeDisplay.h"
 #include "qt/app/DisplayStart.h"
@@ -56,7 +57,8 @@ int main(int argc, char* argv[])
     // The whole screen, or the window XScreenSaver (or --window-id) names.
     const std::unique_ptr<orevin::DrawingTarget> target = orevin::drawingTargetFor(start.target);
     orevin::QtServices services(*target, target->copyLock(), switches);
-    orevin::Form form(services);
+    orevin::HandlerState handlerState;
+    orevin::Form form(services, handlerState);
     orevin::FormView view(form);
     if (const auto problem = target->prepare(form, view)) {
         std::cerr << *problem << '\n';

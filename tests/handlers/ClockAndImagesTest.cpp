@@ -44,7 +44,7 @@ TEST(Clock, WritesTheTimeWithoutALeadingZeroInTheHour)
         SCOPED_TRACE(c.name);
         Fixture f;
         f.services.time = c.time;
-        clockTick(f.form);
+        clockTick(f.form, f.services.time);
         EXPECT_EQ(f.clock().caption(), c.shown);
     }
 }
@@ -56,10 +56,10 @@ TEST(Clock, KeepsItsPlaceAndSizeWhenTheTextGrows)
     const Rect placed = f.clock().rect();
 
     f.services.time = {9, 59, 59};
-    clockTick(f.form);
+    clockTick(f.form, f.services.time);
     EXPECT_EQ(f.clock().caption(), "9:59:59");
     f.services.time = {10, 0, 0};
-    clockTick(f.form);
+    clockTick(f.form, f.services.time);
 
     EXPECT_EQ(f.clock().caption(), "10:00:00");
     EXPECT_EQ(f.clock().rect(), placed);
@@ -71,7 +71,7 @@ TEST(Clock, ClickChangesTheColourAndTheNextTickOnlyTheText)
 {
     Fixture f;
     f.services.time = {9, 5, 7};
-    clockTick(f.form);
+    clockTick(f.form, f.services.time);
     f.services.randoms = {0.5f}; // palette 8, grey
     Label_Click(f.form, f.clock());
     const Rgb grey{128, 128, 128};
@@ -80,7 +80,7 @@ TEST(Clock, ClickChangesTheColourAndTheNextTickOnlyTheText)
     Recorder window;
     f.clock().attach(&window);
     f.services.time = {9, 5, 8};
-    clockTick(f.form);
+    clockTick(f.form, f.services.time);
 
     EXPECT_EQ(f.clock().caption(), "9:05:08");
     EXPECT_EQ(f.clock().foreColor(), grey);
@@ -91,11 +91,11 @@ TEST(Clock, ClickChangesTheColourAndTheNextTickOnlyTheText)
 TEST(Clock, SameSecondAgainTellsTheWindowNothing)
 {
     Fixture f;
-    clockTick(f.form);
+    clockTick(f.form, f.services.time);
     Recorder window;
     f.clock().attach(&window);
 
-    clockTick(f.form);
+    clockTick(f.form, f.services.time);
 
     EXPECT_TRUE(window.changes.empty());
     f.clock().attach(nullptr);

@@ -1,6 +1,7 @@
 #include "handlers/ColorPlay.h"
 
 #include "handlers/MonthFill.h"
+#include "handlers/RepaintDays.h"
 #include "handlers/FormEvents.h"
 #include "form/Form.h"
 #include "support/StandInForm.h"
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace orevin;
 using orevin::testing::FakeServices;
@@ -118,6 +120,32 @@ TEST(TitleClick, RecoloursTheBlockThenItsHolidaysAndWeekendRows)
     EXPECT_EQ(f.form.colorIndex, 2);
 }
 
+// The days a title click paints again, month by month, as the click has
+// always had them: the holiday table's dates but May 28, and their names again
+// only on February 23 and July 17.
+TEST(TitleClick, RepaintsTheTableDatesButItsNamedDepartures)
+{
+    constexpr Rgb red = colours::red;
+    constexpr Rgb blue = colours::blue;
+    struct Case { int month; std::vector<RepaintDay> days; };
+    const Case cases[] = {
+        {1, {{1, red}, {7, red}, {10, blue}, {15, blue}, {25, blue}}},
+        {2, {{23, red, "День защитника Отечества"}}},
+        {3, {{5, blue}, {8, red}, {19, blue}, {21, blue}, {22, blue}}},
+        {4, {}}, // the second Sunday stays red
+        {5, {{1, red}, {5, blue}, {7, blue}, {9, red}, {13, blue}, {18, blue}, {21, blue}}},
+        {6, {{1, blue}, {12, red}, {20, blue}}},
+        {7, {{17, blue, "День авиации ВМФ"}}}, // the three Sundays end red
+        {8, {}},
+        {9, {{8, blue}}},
+        {10, {{8, blue}, {30, blue}}},
+        {11, {{4, red}, {15, blue}, {19, blue}, {27, blue}}},
+        {12, {{9, blue}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(repaintDaysOf(c.month) == c.days) << "month " << c.month;
+}
+
 TEST(TitleClick, MayTwentyEighthLosesItsBlue)
 {
     // May 2026 starts on a Friday: day d is cell d + 3.
@@ -199,7 +227,7 @@ TEST(TitleClick, ClickDuringTheFillEndsItWithUnwrittenCellsKeepingTheirDesignCap
     titleClick(f.form, block(2));
     EXPECT_EQ(f.form.fill[1].fillCell, 36);
     for (int i = 0; i < 100 && f.form.timer(block(2).fillTimer).enabled(); ++i)
-        fillTick(f.form, block(2));
+        fillTick(f.form, block(2), f.services.date);
 
     EXPECT_FALSE(f.form.timer(block(2).fillTimer).enabled());
     EXPECT_EQ(f.cell(2, 9).caption(), "4");

@@ -1,6 +1,7 @@
 #include "handlers/FeastLine.h"
 #include "handlers/FeastLine.h"
 #include "form/Form.h"
+#include "handlers/HandlerState.h"
 #include "support/FakeServices.h"
 
 #include <gtest/gtest.h>
@@ -15,13 +16,13 @@ protected:
     void load(Date today)
     {
         services.date = today;
-        computeMoveableFeasts(form);
+        computeMoveableFeasts(form, today);
     }
     // The next Timer14 tick, on the given day.
     void tickOn(Date today)
     {
         services.date = today;
-        fixedFeastTick(form);
+        fixedFeastTick(form, today);
     }
     Label& line() { return form.label(Label115); }
 
@@ -32,7 +33,8 @@ protected:
     }
 
     FakeServices services;
-    Form form{services};
+    HandlerState handlerState;
+    Form form{services, handlerState};
 };
 
 } // namespace
@@ -63,11 +65,12 @@ TEST(FeastLineDay, EachKindOfDayAtLoadAndAfterTheFirstTick)
         SCOPED_TRACE(c.name);
         FakeServices services;
         services.date = c.day;
-        Form form{services};
+        HandlerState handlerState;
+        Form form{services, handlerState};
         Label& line = form.label(Label115);
-        computeMoveableFeasts(form);
+        computeMoveableFeasts(form, c.day);
         EXPECT_EQ(line.caption(), c.atLoad);
-        fixedFeastTick(form);
+        fixedFeastTick(form, c.day);
         EXPECT_EQ(line.caption(), c.afterTick);
         EXPECT_FLOAT_EQ(static_cast<float>(line.left() + line.width() / 2), services.screen.width / 2);
     }

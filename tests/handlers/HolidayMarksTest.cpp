@@ -1,6 +1,7 @@
 #include "feasts/Holidays.h"
 #include "handlers/MonthFill.h"
 #include "form/Form.h"
+#include "handlers/HandlerState.h"
 #include "support/FakeServices.h"
 #include "support/FillDriver.h"
 
@@ -37,7 +38,8 @@ public:
     Label& cell(int month, int k) { return form.cell(monthBlocks[static_cast<std::size_t>(month - 1)].cellsLabel, k); }
 
     FakeServices services;
-    Form form{services};
+    HandlerState handlerState;
+    Form form{services, handlerState};
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "handlers/FormEvents.h"
 #include "handlers/Layout.h"
 #include "form/Form.h"
+#include "handlers/HandlerState.h"
 #include "support/FakeServices.h"
 #include "support/InstalledForm.h"
 #include "support/TempFolder.h"
@@ -81,7 +82,8 @@ TEST(Layout, PlacesTheRuledControlsOnEachScreen)
         SCOPED_TRACE(c.screen.name);
         FakeServices services;
         services.screen = {c.screen.width, c.screen.height};
-        Form form(services);
+        HandlerState state;
+        Form form(services, state);
 
         layOut(form);
 
@@ -107,8 +109,10 @@ TEST(Layout, ShiftsEveryOtherLabelOnceAndNeitherResizesNorMovesTheRest)
         SCOPED_TRACE(screen.name);
         FakeServices services;
         services.screen = {screen.width, screen.height};
-        Form design(services);
-        Form form(services);
+        HandlerState designState;
+        Form design(services, designState);
+        HandlerState state;
+        Form form(services, state);
         const double dx = (screen.width - 15360) / 2;
         const double dy = (screen.height - 11520) / 2;
 
@@ -147,7 +151,8 @@ TEST(Layout, OffTheScreenCellsStayWhereTheShiftPutsThem)
 {
     FakeServices services;
     services.screen = {12000, 9000};
-    Form form(services);
+    HandlerState state;
+    Form form(services, state);
 
     layOut(form);
 
@@ -160,7 +165,8 @@ TEST(Layout, OffTheScreenCellsStayWhereTheShiftPutsThem)
 TEST(Layout, FeastLineIsBroughtToTheFront)
 {
     FakeServices services;
-    Form form(services);
+    HandlerState state;
+    Form form(services, state);
     form.label(Label112).bringToFront();
 
     layOut(form);
@@ -194,7 +200,8 @@ TEST(Layout, BackgroundIsTheInstalledPictureOrElseTheBuiltInOne)
         const std::filesystem::path file = services.roots.currentDir / "Data" / "orevin.jpg";
         if (c.contents)
             std::ofstream(file) << c.contents;
-        Form form(services);
+        HandlerState state;
+        Form form(services, state);
         int paints = 0;
         form.window().onChange([&paints](Change change) { paints += change == Change::Colour; });
 
@@ -219,7 +226,8 @@ TEST(Layout, BackgroundFileIsLookedForInTheCurrentDirectoryOnly)
     std::filesystem::create_directories(services.roots.currentDir);
     std::filesystem::create_directories(services.programDir / "Data");
     std::ofstream(services.programDir / "Data" / "orevin.jpg") << "picture";
-    Form form(services);
+    HandlerState state;
+    Form form(services, state);
 
     layOut(form);
 

@@ -94,12 +94,12 @@ TEST(MonthFill, LeadingCellShowsItsNumberForOneTick)
     Fixture f;
     f.services.date = {2025, 7, 1}; // 1 January 2025 is a Wednesday: day 1 in cell 2
     const MonthBlock& january = block(1);
-    fillTick(f.form, january);
+    fillTick(f.form, january, f.services.date);
     EXPECT_EQ(captionOf(f.form, january, 0), "-1");
-    fillTick(f.form, january);
+    fillTick(f.form, january, f.services.date);
     EXPECT_EQ(captionOf(f.form, january, 0), "");
     EXPECT_EQ(captionOf(f.form, january, 1), "0");
-    fillTick(f.form, january);
+    fillTick(f.form, january, f.services.date);
     EXPECT_EQ(captionOf(f.form, january, 1), "");
     EXPECT_EQ(captionOf(f.form, january, 2), "1");
     EXPECT_EQ(captionOf(f.form, january, 3), "4") << "cells not yet reached keep their design caption";
@@ -155,7 +155,7 @@ TEST(MonthFill, LeapYearAnswersAndWritesTheDateLine)
         SCOPED_TRACE(c.year);
         Fixture f;
         std::int16_t year = c.year;
-        EXPECT_EQ(LeapYear(f.form, year), c.leap);
+        EXPECT_EQ(LeapYear(f.form, year, f.services.date), c.leap);
         EXPECT_EQ(f.form.currentYear, 2026);
         EXPECT_EQ(f.form.label(Label114).caption(), "15.12." + std::to_string(c.year));
     }
@@ -190,7 +190,7 @@ TEST(MonthFill, CounterMovedFromOutsideEndsTheFill)
         f.services.date = {2026, 7, 20};
         const MonthBlock& month = block(c.month);
         for (int tick = 0; tick < 10; ++tick)
-            fillTick(f.form, month);
+            fillTick(f.form, month, f.services.date);
         f.form.fill[static_cast<std::size_t>(c.month - 1)].fillCell = 36;
         EXPECT_EQ(runFill(f.form, c.month), c.ticksAfterMove);
         // Cells the fill never reached keep their design captions, but for the emptying.

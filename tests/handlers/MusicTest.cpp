@@ -54,10 +54,10 @@ TEST(Music, WhichFileStartsPlaying)
         EXPECT_EQ(f.form.musicFile, c.musicFile);
         if (*c.musicFile) {
             EXPECT_EQ(f.services.mciCommands, std::vector<std::string>{"play \"" + std::string(c.musicFile) + "\""});
-            EXPECT_EQ(f.form.mciReply, "1");
+            EXPECT_EQ(f.form.handlerState().mciReply, "1");
         } else {
             EXPECT_TRUE(f.services.mciCommands.empty());
-            EXPECT_EQ(f.form.mciReply, "");
+            EXPECT_EQ(f.form.handlerState().mciReply, "");
         }
     }
 }
@@ -71,7 +71,7 @@ TEST(Music, ButtonReplaysWithoutStopAndFailuresAreOnlyStored)
     Image_Click(f.form, Image1);
     EXPECT_EQ(f.services.mciCommands,
               (std::vector<std::string>{"play \"muz\\orevin.mid\"", "play \"muz\\orevin.mid\"", "play \"muz\\orevin.mid\""}));
-    EXPECT_EQ(f.form.mciReply, "0");
+    EXPECT_EQ(f.form.handlerState().mciReply, "0");
     EXPECT_FALSE(f.form.ended());
 }
 
@@ -82,11 +82,11 @@ TEST(Music, AnswerGivenLaterIsStoredWhenItComes)
     Fixture f({"orevin.mid"});
     f.services.holdMciAnswers = true;
     startMusic(f.form);
-    EXPECT_EQ(f.form.mciReply, "");
+    EXPECT_EQ(f.form.handlerState().mciReply, "");
     f.services.mciResult = 0;
     Image_Click(f.form, Image1);
     f.services.answerHeld();
-    EXPECT_EQ(f.form.mciReply, "0") << "the answer of the last command sent";
+    EXPECT_EQ(f.form.handlerState().mciReply, "0") << "the answer of the last command sent";
 }
 
 TEST(Music, WithoutMusicNothingIsEverSent)
@@ -96,7 +96,7 @@ TEST(Music, WithoutMusicNothingIsEverSent)
     Image_Click(f.form, Image1);
     Form_Click(f.form);
     EXPECT_TRUE(f.services.mciCommands.empty());
-    EXPECT_EQ(f.form.mciReply, "");
+    EXPECT_EQ(f.form.handlerState().mciReply, "");
     EXPECT_TRUE(f.form.ended());
 }
 

@@ -3,6 +3,7 @@
 #include "support/NameFiles.h"
 #include "form/ControlNames.h"
 #include "form/Form.h"
+#include "handlers/HandlerState.h"
 #include "support/FakeServices.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,8 @@ protected:
 
     ProgramFolder folder;
     FakeServices services;
-    Form form{services};
+    HandlerState handlerState;
+    Form form{services, handlerState};
 };
 
 TEST_F(NameDays, ShowsTheLineDatedTodayAndKeepsTheWholeLine)
@@ -45,11 +47,11 @@ TEST_F(NameDays, ShowsTheLineDatedTodayAndKeepsTheWholeLine)
     services.date = {2026, 1, 25};
     writeLines({"24.01 Аксинья, Макарий", "25.01 Татьяна, Мардарий", "26.01 Ермил"});
 
-    lookupNameDays(form);
+    lookupNameDays(form, services.date);
 
     EXPECT_EQ(panel().caption(), "Татьяна, Мардарий");
     EXPECT_EQ(form.nameLine, "25.01 Татьяна, Мардарий");
-    EXPECT_EQ(form.lineBuffer, "26.01 Ермил");
+    EXPECT_EQ(form.handlerState().lineBuffer, "26.01 Ермил");
     EXPECT_EQ(panel().font().points, 14.25);
 }
 
@@ -67,8 +69,9 @@ TEST_F(NameDays, LeapDayLineShowsOnlyOnTheLeapDay)
         FakeServices caseServices;
         caseServices.programDir = folder.path();
         caseServices.date = c.today;
-        Form caseForm(caseServices);
-        lookupNameDays(caseForm);
+        HandlerState caseState;
+        Form caseForm(caseServices, caseState);
+        lookupNameDays(caseForm, caseServices.date);
         EXPECT_EQ(caseForm.label(Label113).caption(), c.shown);
     }
 }
@@ -80,8 +83,9 @@ TEST_F(NameDays, LeapDayLineMatchesNoDayOfACommonYear)
         FakeServices dayServices;
         dayServices.programDir = folder.path();
         dayServices.date = day;
-        Form dayForm(dayServices);
-        lookupNameDays(dayForm);
+        HandlerState dayState;
+        Form dayForm(dayServices, dayState);
+        lookupNameDays(dayForm, dayServices.date);
         ASSERT_EQ(dayForm.nameLine, "") << formatShortDate(day);
         ASSERT_EQ(dayForm.label(Label113).caption(), "") << formatShortDate(day);
     }
@@ -91,7 +95,7 @@ TEST_F(NameDays, LaterLineForTodayWins)
 {
     writeLines({"15.12 Елевферий", "16.12 Савва", "15.12 Павел, Трифон, Фёкла", "17.12 Варвара"});
 
-    lookupNameDays(form);
+    lookupNameDays(form, services.date);
 
     EXPECT_EQ(panel().caption(), "Павел, Трифон, Фёкла");
     EXPECT_EQ(form.nameLine, "15.12 Павел, Трифон, Фёкла");
@@ -111,10 +115,11 @@ TEST_F(NameDays, LongNamesAreCutByCharactersAtLoadAndAfterThePrayer)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeLines({"14.12 Ия", "15.12 " + c.names, "16.12 Ия"});
-        Form caseForm(services);
+        HandlerState caseState;
+        Form caseForm(services, caseState);
         Label& names = caseForm.label(Label113);
 
-        lookupNameDays(caseForm);
+        lookupNameDays(caseForm, services.date);
         EXPECT_EQ(names.caption(), c.atLoad);
         EXPECT_EQ(names.font().points, 14.25);
 
@@ -128,7 +133,7 @@ TEST_F(NameDays, LongNamesAreCutByCharactersAtLoadAndAfterThePrayer)
 TEST_F(NameDays, PrayerWhileF10IsHeldThenTodaysNames)
 {
     writeLines({"15.12 Павел, Трифон"});
-    lookupNameDays(form);
+    lookupNameDays(form, services.date);
 
     nameDaysKeyDown(form, keyF10);
     EXPECT_EQ(panel().caption(), prayer);
@@ -145,7 +150,7 @@ TEST_F(NameDays, NoLineForTodayLeavesThePanelEmptyAroundThePrayer)
 {
     writeLines({"14.12 Спиридон", "16.12 Савва"});
 
-    lookupNameDays(form);
+    lookupNameDays(form, services.date);
     EXPECT_EQ(panel().caption(), "");
     EXPECT_EQ(form.nameLine, "");
 
@@ -160,7 +165,7 @@ TEST_F(NameDays, NoLineForTodayLeavesThePanelEmptyAroundThePrayer)
 TEST_F(NameDays, F10ReleaseLeavesAnyOtherCaptionAlone)
 {
     writeLines({"15.12 Павел, Трифон"});
-    lookupNameDays(form);
+    lookupNameDays(form, services.date);
     struct Case { const char* name; std::string caption; };
     const Case cases[] = {
         {"today's names", "Павел, Трифон"},
@@ -184,7 +189,7 @@ TEST_F(NameDays, F10ReleaseLeavesAnyOtherCaptionAlone)
 TEST_F(NameDays, KeysOtherThanF10DoNothing)
 {
     writeLines({"15.12 Павел, Трифон"});
-    lookupNameDays(form);
+    lookupNameDays(form, services.date);
     for (int key : {keyF9, keyF11, int{'Y'}, 0}) {
         nameDaysKeyDown(form, key);
         nameDaysKeyUp(form, key);
@@ -199,14 +204,14 @@ TEST_F(NameDays, KeysOtherThanF10DoNothing)
 
 TEST_F(NameDays, MissingFileChangesNothing)
 {
-    form.lineBuffer = "earlier";
+    form.handlerState().lineBuffer = "earlier";
     panel().setCaption("before");
 
-    lookupNameDays(form);
+    lookupNameDays(form, services.date);
 
     EXPECT_EQ(panel().caption(), "before");
     EXPECT_EQ(form.nameLine, "");
-    EXPECT_EQ(form.lineBuffer, "earlier");
+    EXPECT_EQ(form.handlerState().lineBuffer, "earlier");
 
     pressAndReleaseF10();
     EXPECT_EQ(panel().caption(), "");
@@ -217,9 +222,10 @@ TEST_F(NameDays, MatchingLineShorterThanSevenCharactersEmptiesThePanel)
     for (const char* shortLine : {"15.12", "15.12 "}) {
         SCOPED_TRACE(shortLine);
         writeLines({"15.12 Павел", shortLine});
-        Form caseForm(services);
+        HandlerState caseState;
+        Form caseForm(services, caseState);
 
-        lookupNameDays(caseForm);
+        lookupNameDays(caseForm, services.date);
 
         EXPECT_EQ(caseForm.label(Label113).caption(), "");
         EXPECT_EQ(caseForm.nameLine, shortLine);
@@ -240,13 +246,14 @@ TEST_F(NameDays, EveryEncodingAndLineEndShowsTheSameNames)
     const LineEnd lineEnds[] = {{"CR LF", "\r\n"}, {"LF", "\n"}, {"CR", "\r"}};
     const auto showsTheNames = [&](const std::string& bytes) {
         folder.writeNameFile(bytes);
-        Form caseForm(services);
+        HandlerState caseState;
+        Form caseForm(services, caseState);
 
-        lookupNameDays(caseForm);
+        lookupNameDays(caseForm, services.date);
 
         EXPECT_EQ(caseForm.label(Label113).caption(), "Павел, Трифон, Фёкла, Ёлка");
         EXPECT_EQ(caseForm.nameLine, lines[1]);
-        EXPECT_EQ(caseForm.lineBuffer, lines[2]);
+        EXPECT_EQ(caseForm.handlerState().lineBuffer, lines[2]);
     };
     for (const Encoding& encoding : encodings) {
         for (const LineEnd& end : lineEnds) {
@@ -266,9 +273,10 @@ TEST(NameDaysShippedFile, ShowsTatianaOnHerDay)
     FakeServices services;
     services.programDir = std::filesystem::path(OREVIN_SOURCE_DIR) / "resources";
     services.date = {2026, 1, 25};
-    Form form(services);
+    HandlerState state;
+    Form form(services, state);
 
-    lookupNameDays(form);
+    lookupNameDays(form, services.date);
 
     EXPECT_NE(form.label(Label113).caption().find("Татьяна"), std::string::npos) << form.label(Label113).caption();
     EXPECT_TRUE(form.nameLine.starts_with("25.01 "));
@@ -291,12 +299,13 @@ TEST_F(NameDays, LinesAfterThe366thAreNotRead)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         folder.writeNameFile(fileWithTodayAsLine(c.lineNumber));
-        Form caseForm(services);
+        HandlerState caseState;
+        Form caseForm(services, caseState);
 
-        lookupNameDays(caseForm);
+        lookupNameDays(caseForm, services.date);
 
         EXPECT_EQ(caseForm.label(Label113).caption(), c.shown);
-        EXPECT_EQ(caseForm.lineBuffer, c.lastRead);
+        EXPECT_EQ(caseForm.handlerState().lineBuffer, c.lastRead);
     }
 }
 

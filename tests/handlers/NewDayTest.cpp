@@ -1,68 +1,18 @@
-#include "handlers/FeastLine.h"
 #include "handlers/FormEvents.h"
-#include "handlers/NewDay.h"
-#include "support/FillDriver.h"
-#include "support/InstalledForm.h"
+#include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
 using namespace orevin;
 
+using orevin::testing::expectSameScreen;
+
 namespace {
 
-// A run as the program makes it: the load, the twelve fills to their end, one
-// feast tick and one clock tick; with the shipped name-day file.
-struct ProgramRun : orevin::testing::InstalledForm {
-    explicit ProgramRun(Date start)
-    {
-        services.date = start;
-        services.programDir = std::filesystem::path(OREVIN_SOURCE_DIR) / "resources";
-        Form_Load(form);
-        fillAll();
-        Timer_Timer(form, Timer14);
-        Timer_Timer(form, Timer13);
-    }
-    void fillAll()
-    {
-        for (int month = 1; month <= 12; ++month)
-            orevin::testing::runFill(form, month);
-    }
-    // The clock ticks on the given day, then any fill it restarted runs out.
-    void tickOn(Date day)
-    {
-        services.date = day;
-        Timer_Timer(form, Timer13);
-        fillAll();
-    }
+// Started as the program starts, on the given day.
+struct StartedRun : orevin::testing::ProgramRun {
+    explicit StartedRun(Date day) : ProgramRun(day) { start(); }
 };
-
-// Everything a label shows, and where. Sizes are left out: an auto-sized label
-// fits its text only when its caption changes, so a cell that was emptied and
-// written again is fitted where a fresh start kept the design size, and an
-// empty label shows nothing wherever it stands.
-void expectSameScreen(Form& run, Form& start)
-{
-    const std::vector<Label*> shown = run.allLabels();
-    const std::vector<Label*> expected = start.allLabels();
-    ASSERT_EQ(shown.size(), expected.size());
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        const Label& a = *shown[i];
-        const Label& b = *expected[i];
-        SCOPED_TRACE(a.name() + "(" + std::to_string(a.index()) + ")");
-        EXPECT_EQ(a.caption(), b.caption());
-        EXPECT_EQ(a.foreColor(), b.foreColor());
-        EXPECT_EQ(a.border(), b.border());
-        EXPECT_EQ(a.tooltip(), b.tooltip());
-        EXPECT_EQ(a.font(), b.font());
-        if (!b.caption().empty()) {
-            EXPECT_EQ(a.left(), b.left());
-            EXPECT_EQ(a.top(), b.top());
-        }
-    }
-    EXPECT_EQ(run.easter.year, start.easter.year);
-    EXPECT_EQ(run.easter.reckoning.easter, start.easter.reckoning.easter);
-    EXPECT_EQ(run.currentYear, start.currentYear);
-}
 
 } // namespace
 
@@ -86,16 +36,16 @@ TEST(NewDay, TheScreenShowsWhatAStartOnTheNewDayShows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ProgramRun run(c.from);
+        StartedRun run(c.from);
         run.tickOn(c.to);
-        ProgramRun start(c.to);
+        StartedRun start(c.to);
         expectSameScreen(run.form, start.form);
     }
 }
 
 TEST(NewDay, ANewYearFillsInAgainAndTheSameDayChangesNothing)
 {
-    ProgramRun run({2026, 12, 31});
+    StartedRun run({2026, 12, 31});
     run.services.date = {2027, 1, 1};
     Timer_Timer(run.form, Timer13);
     for (const MonthBlock& block : monthBlocks) {
@@ -115,7 +65,7 @@ TEST(NewDay, ANewYearFillsInAgainAndTheSameDayChangesNothing)
 // always has: it shows no wrong day.
 TEST(NewDay, TheFeastLineKeepsItsSmallerFontAfterTwelfthJuly)
 {
-    ProgramRun run({2026, 7, 12});
+    StartedRun run({2026, 7, 12});
     ASSERT_EQ(run.form.label(Label115).font().points, 20.0);
     run.tickOn({2026, 7, 13});
     EXPECT_EQ(run.form.label(Label115).caption(), "");

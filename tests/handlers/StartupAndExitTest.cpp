@@ -168,7 +168,7 @@ TEST(Exit, ClickKeyAndCloseStopTheMusicAndEnd)
         EXPECT_TRUE(f.form.ended());
         EXPECT_EQ(f.services.endCalls, 1);
         EXPECT_EQ(f.services.mciCommands, std::vector<std::string>(c.stops, "stop \"muz\\orevin.mid\""));
-        EXPECT_EQ(f.form.mciReply, "263");
+        EXPECT_EQ(f.form.handlerState().mciReply, "263");
 
         // Once ended, nothing more happens.
         Form_Click(f.form);
@@ -181,11 +181,11 @@ TEST(Exit, ClickKeyAndCloseStopTheMusicAndEnd)
 TEST(Exit, WithoutMusicSendsNothing)
 {
     Fixture f;
-    f.form.mciReply = "kept";
+    f.form.handlerState().mciReply = "kept";
     Form_KeyPress(f.form, 13);
     EXPECT_TRUE(f.form.ended());
     EXPECT_TRUE(f.services.mciCommands.empty());
-    EXPECT_EQ(f.form.mciReply, "kept");
+    EXPECT_EQ(f.form.handlerState().mciReply, "kept");
 }
 
 TEST(Exit, OtherKeysDoNotEnd)

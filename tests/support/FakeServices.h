@@ -1,6 +1,7 @@
 #pragma once
-// The system as the unit tests see it: a fixed date and time, scripted random
-// numbers, recorded commands and messages, and text measured by a simple rule.
+// The system as the unit tests see it: a fixed date and time (or dates that
+// move on read by read), scripted random numbers, recorded commands and
+// messages, and text measured by a simple rule.
 
 #include "form/ports/Ports.h"
 
@@ -40,7 +41,16 @@ public:
         return {*wrapWidth, lineHeight * lines};
     }
 
-    Date today() override { return date; }
+    Date today() override
+    {
+        ++dateReads;
+        const Date now = date;
+        if (!laterDates.empty()) {
+            date = laterDates.front();
+            laterDates.pop_front();
+        }
+        return now;
+    }
     TimeOfDay timeOfDay() override { return time; }
     void randomize() override { ++randomizeCalls; }
     float nextRandom() override
@@ -101,6 +111,10 @@ public:
     }
 
     Date date{2026, 12, 15};
+    // Each read of the date moves it on to the next of these, so that midnight
+    // can pass between two reads of one event.
+    std::deque<Date> laterDates;
+    int dateReads = 0;
     TimeOfDay time{12, 0, 0};
     std::deque<float> randoms;
     int randomizeCalls = 0;

@@ -1,8 +1,9 @@
 #pragma once
 // Runs month fills the way their timers would, tick by tick.
 
-#include "handlers/MonthFill.h"
+#include "handlers/FormEvents.h"
 #include "form/Form.h"
+#include "form/MonthBlocks.h"
 
 namespace orevin::testing {
 
@@ -18,7 +19,7 @@ inline int runFill(Form& form, int month, int limit = 100)
     const MonthBlock& block = monthBlock(month);
     int ticks = 0;
     while (form.timer(block.fillTimer).enabled() && ticks < limit) {
-        fillTick(form, block);
+        Timer_Timer(form, block.fillTimer);
         ++ticks;
     }
     return ticks;

@@ -3,6 +3,7 @@
 // nothing is installed anywhere.
 
 #include "form/Form.h"
+#include "handlers/HandlerState.h"
 #include "support/FakeServices.h"
 
 namespace orevin::testing {
@@ -12,7 +13,8 @@ struct StandInForm {
     explicit StandInForm(Date today) { services.date = today; }
 
     FakeServices services;
-    Form form{services};
+    HandlerState handlerState;
+    Form form{services, handlerState};
 };
 
 } // namespace orevin::testing

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 using namespace orevin;
@@ -41,7 +42,7 @@ TEST(NameDayFile, EncodingsAndLineEndsGiveTheSameLines)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(splitLines(decodeNameDayText(c.bytes), 366), sampleLines);
+        EXPECT_EQ(decodeNameDayLines(c.bytes, 366), sampleLines);
 
         ProgramFolder folder;
         folder.writeNameFile(c.bytes);
@@ -70,15 +71,46 @@ TEST(NameDayFile, EmptyLinesCountAsLines)
     EXPECT_EQ(splitLines("a\r\n\r\nb\r\nc", 2), (std::vector<std::string>{"a", ""}));
 }
 
-// One stray byte makes the whole file Windows-1251: every line, even those
-// that would pass as UTF-8 on their own.
-TEST(NameDayFile, OneDecisionForTheWholeFile)
+// Files that two editors wrote: each line reads in its own encoding, and a
+// BOM counts only at the very start of the file.
+TEST(NameDayFile, EachLineIsDecodedInItsOwnEncoding)
 {
-    const std::string bytes = "15.12 Т\r\n16.12 \xDF";
-    EXPECT_EQ(decodeNameDayText(bytes), "15.12 Рў\r\n16.12 Я");
-    EXPECT_EQ(decodeNameDayText("15.12 Т\r\n16.12 Я"), "15.12 Т\r\n16.12 Я");
-    // A BOM ahead of text that is not UTF-8 is three Windows-1251 letters.
-    EXPECT_EQ(decodeNameDayText("\xEF\xBB\xBF\xDF"), "п»їЯ");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> lines;
+        Date day;
+        std::optional<std::string> names;
+    };
+    const std::string bom = "\xEF\xBB\xBF";
+    const Case cases[] = {
+        {"Windows-1251 with a line added in UTF-8",
+         toCp1251(joinLines({"14.12 Спиридон", "15.12 Павел"})) + joinLines({"16.12 Добавленный"}),
+         {"14.12 Спиридон", "15.12 Павел", "16.12 Добавленный"}, {2026, 12, 16}, "Добавленный"},
+        {"UTF-8 with one line in Windows-1251",
+         joinLines({"14.12 Спиридон"}) + toCp1251(joinLines({"15.12 Павел"})) + joinLines({"16.12 Савва"}),
+         {"14.12 Спиридон", "15.12 Павел", "16.12 Савва"}, {2026, 12, 14}, "Спиридон"},
+        {"BOM ahead of Windows-1251", bom + toCp1251(joinLines({"01.01 Первый", "02.01 Второй"})),
+         {"01.01 Первый", "02.01 Второй"}, {2026, 1, 1}, "Первый"},
+        {"BOM ahead of UTF-8, then a Windows-1251 line", bom + joinLines({"01.01 Первый"}) + toCp1251("02.01 Второй"),
+         {"01.01 Первый", "02.01 Второй"}, {2026, 1, 2}, "Второй"},
+        {"a BOM ahead of a later line is text", joinLines({"01.01 Первый"}) + bom + "02.01 Второй",
+         {"01.01 Первый", "\uFEFF02.01 Второй"}, {2026, 1, 2}, std::nullopt},
+        {"a stray byte far into a long line decides that line alone",
+         joinLines({"01.01 Т" + repeated("x", 3000) + "\xDF", "02.01 Т"}),
+         {"01.01 Рў" + repeated("x", 3000) + "Я", "02.01 Т"}, {2026, 1, 2}, "Т"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(decodeNameDayLines(c.bytes, 366), c.lines);
+
+        ProgramFolder folder;
+        folder.writeNameFile(c.bytes);
+        const auto book = loadNameDayBook(folder.path() / "Data" / "name.txt", 5000);
+        ASSERT_TRUE(book.has_value());
+        EXPECT_EQ(book->lines, c.lines);
+        EXPECT_EQ(namesOfDay(*book, c.day), c.names);
+    }
 }
 
 // Whatever lies at the file's place that is no regular file is no file: the

@@ -1,8 +1,10 @@
 // Decoding of a name-day line: whatever the bytes, the result is well-formed
-// UTF-8, in the encoding the line's own bytes ask for; the piecewise check agrees with the whole one, and cutting by
+// UTF-8 without control characters, in the encoding the line's own bytes ask
+// for; the piecewise check agrees with the whole one, and cutting by
 // characters never splits one.
 
 #include "namedays/Cp1251.h"
+#include "namedays/LineDecoding.h"
 #include "namedays/NameDayFile.h"
 #include "namedays/Utf8Text.h"
 
@@ -26,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!orevin::isValidUtf8(windows))
         std::abort();
     const std::string decoded = orevin::decodeNameDayLine(bytes);
-    if (!orevin::isValidUtf8(decoded) || decoded != (valid ? bytes : std::string_view(windows)))
+    const std::string expected = orevin::blankControlCharacters(valid ? bytes : std::string_view(windows));
+    if (!orevin::isValidUtf8(decoded) || decoded != expected || orevin::blankControlCharacters(decoded) != decoded)
         std::abort();
 
     const std::size_t start = size > 0 ? data[0] % 8 + 1 : 1;

@@ -1,7 +1,8 @@
 // The name-day file reader fed in pieces against the whole-text reading it
 // must equal, each line decoded on its own: the first byte chooses the piece
-// size, the rest is the file.
+// size, the rest is the file. No line keeps a control character.
 
+#include "namedays/LineDecoding.h"
 #include "namedays/NameDayFile.h"
 #include "namedays/NameDayLines.h"
 #include "namedays/Utf8Text.h"
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (lines != whole)
         std::abort();
     for (const std::string& line : lines) {
-        if (!orevin::isValidUtf8(line))
+        if (!orevin::isValidUtf8(line) || orevin::blankControlCharacters(line) != line)
             std::abort();
     }
     return 0;

@@ -15,7 +15,8 @@ namespace orevin {
 
 // One line's bytes as UTF-8 text: kept as UTF-8 when the line is well-formed
 // UTF-8, else read as Windows-1251; one choice per line, as editors add lines
-// to files they did not write.
+// to files they did not write. Control characters come out as blanks
+// (LineDecoding.h).
 std::string decodeNameDayLine(std::string_view bytes);
 
 // The first maxLines lines of a whole file's bytes, decoded line by line; a

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program with name-day files that two editors wrote: each line reads
 # in its own encoding (a Windows-1251 file with a line added in UTF-8, a UTF-8
-# file with one Windows-1251 line, a UTF-8 BOM ahead of Windows-1251 text).
+# file with one Windows-1251 line, a UTF-8 BOM ahead of Windows-1251 text), and
+# a NUL byte between two names shows as a blank, not as a box.
 SCREEN_SIZE=800x600
 source "$(dirname "$0")/lib.sh"
 
@@ -15,6 +16,7 @@ name_file() {
         cp1251_with_a_utf8_line) cp1251 '14.12 Спиридон\r\n15.12 Павел\r\n' && printf '16.12 Добавленный\r\n' ;;
         utf8_with_a_cp1251_line) printf '14.12 Спиридон\r\n' && cp1251 '15.12 Павел\r\n' && printf '16.12 Савва\r\n' ;;
         bom_then_cp1251) printf '\xEF\xBB\xBF' && cp1251 '01.01 Первый\r\n02.01 Второй\r\n' ;;
+        nul_between_names) cp1251 '15.12 Андрей' && printf '\0' && cp1251 'Борис\r\n' ;;
         *) fail "no file $1" ;;
     esac
 }
@@ -26,6 +28,7 @@ rows=(
     "utf8_with_a_cp1251_line  2026-12-14  Спиридон"
     "utf8_with_a_cp1251_line  2026-12-15  Павел"
     "bom_then_cp1251          2026-01-01  Первый"
+    "nul_between_names        2026-12-15  Андрей Борис"
 )
 
 steps() {

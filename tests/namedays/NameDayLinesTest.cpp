@@ -94,7 +94,7 @@ TEST(NameDayLines, AnUnfinishedCharacterCountsOnlyAtTheRealEnd)
 {
     NameDayLines atEnd(366, 100);
     atEnd.feed("15.12 Ия\xD0");
-    EXPECT_EQ(std::move(atEnd).finish(), std::vector<std::string>{"15.12 Р\u0098СЏР"});
+    EXPECT_EQ(std::move(atEnd).finish(), std::vector<std::string>{"15.12 Р СЏР"});
 
     NameDayLines cutShort(366, 100);
     cutShort.feed("15.12 Ия\xD0");

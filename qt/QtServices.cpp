@@ -5,9 +5,7 @@
 #include "qt/QtFonts.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDate>
-#include <QImageReader>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStringList>
@@ -30,7 +28,7 @@ const QByteArray& QtPicture::encoded() const
 const QImage& QtPicture::image() const
 {
     if (!decoded_) {
-        image_ = QImage::fromData(encoded());
+        image_ = decodePicture(encoded());
         decoded_ = true;
     }
     return image_;
@@ -40,16 +38,8 @@ QImage QtPicture::screenCopy(QSize devicePixels) const
 {
     QImage copy;
     const QSize own = size();
-    if (!decoded_ && devicePixels.width() < own.width() && devicePixels.height() < own.height()) {
-        QBuffer buffer;
-        buffer.setData(encoded());
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        reader.setScaledSize(devicePixels);
-        // Above the handler's threshold it scales smoothly, as the fallback does.
-        reader.setQuality(100);
-        copy = reader.read();
-    }
+    if (!decoded_ && devicePixels.width() < own.width() && devicePixels.height() < own.height())
+        copy = decodePicture(encoded(), devicePixels);
     if (copy.isNull())
         copy = image().scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     letGoOfDecode();
@@ -75,10 +65,7 @@ QSize QtPicture::size() const
 {
     if (decoded_)
         return image_.size();
-    QBuffer buffer;
-    buffer.setData(encoded());
-    buffer.open(QIODevice::ReadOnly);
-    return QImageReader(&buffer).size();
+    return decodedPictureSize(encoded());
 }
 
 QtServices::QtServices() = default;

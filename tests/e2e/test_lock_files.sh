@@ -10,12 +10,6 @@ source "$(dirname "$0")/lib.sh"
 
 DAY="2026-03-04 12:00:00"
 
-# host COMMAND...: a command to the window maker; HOST_ANSWER holds its answer.
-host() {
-    echo "$*" >&"${HOST[1]}"
-    read -r HOST_ANSWER <&"${HOST[0]}" || fail "the window maker did not answer '$*'"
-}
-
 # wait_drawn ID: the program has put its own window inside window ID.
 wait_drawn() {
     for _ in $(seq 1 150); do
@@ -41,8 +35,7 @@ expect_ended() {
 }
 
 hosted_copies() {
-    coproc HOST { exec "$OREVIN_BUILD_DIR/tests/host_window"; }
-    PIDS+=("$HOST_PID")
+    start_window_maker
     local round window
     for round in 1 2 3; do
         # Ended by SIGTERM, as a screensaver daemon ends it.

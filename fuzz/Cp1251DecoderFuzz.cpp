@@ -1,8 +1,10 @@
-// Decoding of the name-day text: whatever the bytes, the result is well-formed
-// UTF-8, the piecewise check agrees with the whole one, and cutting by
+// Decoding of a name-day line: whatever the bytes, the result is well-formed
+// UTF-8 without control characters, in the encoding the line's own bytes ask
+// for; the piecewise check agrees with the whole one, and cutting by
 // characters never splits one.
 
 #include "namedays/Cp1251.h"
+#include "namedays/LineDecoding.h"
 #include "namedays/NameDayFile.h"
 #include "namedays/Utf8Text.h"
 
@@ -25,8 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string windows = orevin::cp1251ToUtf8(bytes);
     if (!orevin::isValidUtf8(windows))
         std::abort();
-    const std::string decoded = orevin::decodeNameDayText(bytes);
-    if (!orevin::isValidUtf8(decoded) || (!valid && decoded != windows))
+    const std::string decoded = orevin::decodeNameDayLine(bytes);
+    const std::string expected = orevin::blankControlCharacters(valid ? bytes : std::string_view(windows));
+    if (!orevin::isValidUtf8(decoded) || decoded != expected || orevin::blankControlCharacters(decoded) != decoded)
         std::abort();
 
     const std::size_t start = size > 0 ? data[0] % 8 + 1 : 1;

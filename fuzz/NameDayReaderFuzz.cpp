@@ -1,6 +1,8 @@
 // The name-day file reader fed in pieces against the whole-text reading it
-// must equal: the first byte chooses the piece size, the rest is the file.
+// must equal, each line decoded on its own: the first byte chooses the piece
+// size, the rest is the file. No line keeps a control character.
 
+#include "namedays/LineDecoding.h"
 #include "namedays/NameDayFile.h"
 #include "namedays/NameDayLines.h"
 #include "namedays/Utf8Text.h"
@@ -29,13 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         streamed.feed(bytes.substr(at, pieceSize));
     const std::vector<std::string> lines = std::move(streamed).finish();
 
-    std::vector<std::string> whole = orevin::splitLines(orevin::decodeNameDayText(bytes), maxLines);
+    std::vector<std::string> whole = orevin::decodeNameDayLines(bytes, maxLines);
     for (std::string& line : whole)
         line = orevin::midCharacters(line, 1, keptCharacters);
     if (lines != whole)
         std::abort();
     for (const std::string& line : lines) {
-        if (!orevin::isValidUtf8(line))
+        if (!orevin::isValidUtf8(line) || orevin::blankControlCharacters(line) != line)
             std::abort();
     }
     return 0;

@@ -1,28 +1,27 @@
 #include "namedays/NameDayFile.h"
 
-#include "namedays/Cp1251.h"
-#include "namedays/Utf8Text.h"
-
+#include "namedays/LineDecoding.h"
 #include "namedays/NameDayLines.h"
+#include "namedays/Utf8Text.h"
 #include "platform/RegularFile.h"
 
 #include <algorithm>
 
 namespace orevin {
 
-namespace {
-
-constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";
-
-} // namespace
-
-std::string decodeNameDayText(std::string_view bytes)
+std::string decodeNameDayLine(std::string_view bytes)
 {
-    if (!isValidUtf8(bytes))
-        return cp1251ToUtf8(bytes);
+    return decodeLine(bytes, isValidUtf8(bytes));
+}
+
+std::vector<std::string> decodeNameDayLines(std::string_view bytes, std::size_t maxLines)
+{
     if (bytes.starts_with(utf8Bom))
         bytes.remove_prefix(utf8Bom.size());
-    return std::string(bytes);
+    std::vector<std::string> lines = splitLines(bytes, maxLines);
+    for (std::string& line : lines)
+        line = decodeNameDayLine(line);
+    return lines;
 }
 
 std::vector<std::string> splitLines(std::string_view text, std::size_t maxLines)

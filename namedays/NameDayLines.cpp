@@ -1,6 +1,6 @@
 #include "namedays/NameDayLines.h"
 
-#include "namedays/Cp1251.h"
+#include "namedays/LineDecoding.h"
 
 #include <algorithm>
 
@@ -8,7 +8,6 @@ namespace orevin {
 
 namespace {
 
-constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";
 constexpr std::size_t longestUtf8Character = 4;
 
 } // namespace
@@ -22,7 +21,6 @@ NameDayLines::NameDayLines(std::size_t maxLines, std::size_t keptCharacters)
 
 void NameDayLines::feed(std::string_view bytes)
 {
-    validator_.feed(bytes);
     bytesFed_ += bytes.size();
     std::size_t at = 0;
     // Found once and kept until passed, so a piece of many short lines is
@@ -57,38 +55,37 @@ void NameDayLines::feed(std::string_view bytes)
 
 void NameDayLines::keep(std::string_view bytes)
 {
-    if (rawLines_.size() >= maxLines_ || current_.size() >= keptBytes_)
+    if (rawLines_.size() >= maxLines_)
         return;
-    current_.append(bytes.substr(0, keptBytes_ - current_.size()));
+    // The encoding is decided on the whole line, also the part not kept.
+    validator_.feed(bytes);
+    if (current_.size() < keptBytes_)
+        current_.append(bytes.substr(0, keptBytes_ - current_.size()));
 }
 
-void NameDayLines::endLine()
+void NameDayLines::endLine(bool cutShort)
 {
     if (rawLines_.size() < maxLines_)
-        rawLines_.push_back(std::move(current_));
+        rawLines_.push_back({std::move(current_), validator_.valid(cutShort)});
     current_.clear();
+    validator_.restart();
     lineOpen_ = false;
 }
 
 std::vector<std::string> NameDayLines::finish(bool cutShort) &&
 {
     if (lineOpen_)
-        endLine();
-    const bool utf8 = validator_.valid(cutShort);
-    if (utf8 && !rawLines_.empty() && rawLines_.front().starts_with(utf8Bom)) {
-        rawLines_.front().erase(0, utf8Bom.size());
+        endLine(cutShort);
+    if (!rawLines_.empty() && rawLines_.front().bytes.starts_with(utf8Bom)) {
+        rawLines_.front().bytes.erase(0, utf8Bom.size());
         // A file of the BOM alone is an empty text: no line at all.
         if (bytesFed_ == utf8Bom.size())
             rawLines_.clear();
     }
     std::vector<std::string> lines;
     lines.reserve(rawLines_.size());
-    for (const std::string& raw : rawLines_) {
-        // A line cut where it was kept, or where the reading stopped, may end
-        // inside a character.
-        const std::string text = utf8 ? std::string(withoutUnfinishedCharacter(raw)) : cp1251ToUtf8(raw);
-        lines.push_back(midCharacters(text, 1, keptCharacters_));
-    }
+    for (const RawLine& raw : rawLines_)
+        lines.push_back(midCharacters(decodeLine(raw.bytes, raw.utf8), 1, keptCharacters_));
     return lines;
 }
 

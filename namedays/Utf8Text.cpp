@@ -63,6 +63,12 @@ void Utf8Validator::feed(std::string_view bytes)
         valid_ = false;
 }
 
+void Utf8Validator::restart()
+{
+    valid_ = true;
+    pending_.clear();
+}
+
 std::string_view withoutUnfinishedCharacter(std::string_view text)
 {
     const auto toUtf32 = utf8Checker();

@@ -26,6 +26,8 @@ public:
     // here; an unfinished character at the end is forgiven when the text was
     // cut short on purpose.
     bool valid(bool cutShort = false) const { return valid_ && (cutShort || pending_.empty()); }
+    // For another text from its start.
+    void restart();
 
 private:
     std::unique_ptr<IconvConversion> toUtf32_;

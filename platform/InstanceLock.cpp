@@ -39,9 +39,8 @@ bool preparePrivateFolder(const fs::path& folder)
 }
 
 // An open descriptor of this user's lock file, or -1 when the folder cannot hold one.
-int openLockFile(const fs::path& folder, std::string_view name)
+int openLockFile(const fs::path& file)
 {
-    const fs::path file = folder / name;
     int descriptor;
     do {
         // O_NOFOLLOW: a link planted at the path fails the open instead of
@@ -62,9 +61,8 @@ int openLockFile(const fs::path& folder, std::string_view name)
 }
 
 // Never blocks in flock itself, so a signal or the end of the wait is never held up.
-bool lockWithin(int descriptor, std::chrono::milliseconds wait)
+bool lockBefore(int descriptor, std::chrono::steady_clock::time_point deadline)
 {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
         if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
             return true;
@@ -75,6 +73,21 @@ bool lockWithin(int descriptor, std::chrono::milliseconds wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 }
+
+// Whether the open file is the one at the path now, not one its holder
+// removed (or anything put in its place) since it was opened.
+bool stillAtPath(int descriptor, const fs::path& file)
+{
+    struct stat opened {};
+    struct stat atPath {};
+    return ::fstat(descriptor, &opened) == 0 && ::lstat(file.c_str(), &atPath) == 0 &&
+           opened.st_dev == atPath.st_dev && opened.st_ino == atPath.st_ino;
+}
+
+// A file found gone once locked is looked for again; only copies that keep
+// coming and going at that very moment make a second turn, and a bound keeps
+// even those from holding the start up.
+constexpr int lockTurns = 100;
 
 } // namespace
 
@@ -101,29 +114,49 @@ LockResult InstanceLock::take(const std::vector<LockFolder>& folders, std::strin
                               std::chrono::milliseconds wait)
 {
     release();
+    const auto deadline = std::chrono::steady_clock::now() + wait;
     for (const LockFolder& folder : folders) {
         if (folder.createPrivate && !preparePrivateFolder(folder.path))
             continue;
-        const int descriptor = openLockFile(folder.path, name);
+        const LockResult result = takeIn(folder.path / name, deadline);
+        if (result != LockResult::NotPossible)
+            return result;
+    }
+    return LockResult::NotPossible;
+}
+
+LockResult InstanceLock::takeIn(const fs::path& file, std::chrono::steady_clock::time_point deadline)
+{
+    for (int turn = 0; turn < lockTurns; ++turn) {
+        const int descriptor = openLockFile(file);
         if (descriptor < 0)
-            continue;
-        if (lockWithin(descriptor, wait)) {
+            return LockResult::NotPossible;
+        if (!lockBefore(descriptor, deadline)) {
+            const bool heldByAnother = errno == EWOULDBLOCK;
+            ::close(descriptor);
+            return heldByAnother ? LockResult::HeldByAnother : LockResult::NotPossible;
+        }
+        if (stillAtPath(descriptor, file)) {
             descriptor_ = descriptor;
+            file_ = file;
             return LockResult::Taken;
         }
-        const bool heldByAnother = errno == EWOULDBLOCK;
         ::close(descriptor);
-        if (heldByAnother)
-            return LockResult::HeldByAnother;
     }
     return LockResult::NotPossible;
 }
 
 void InstanceLock::release()
 {
-    if (descriptor_ >= 0)
-        ::close(descriptor_);
+    if (descriptor_ < 0)
+        return;
+    // Removed while still locked: a copy that opened the file before this
+    // finds it gone once it has the lock, and starts over with a new one.
+    if (stillAtPath(descriptor_, file_))
+        ::unlink(file_.c_str());
+    ::close(descriptor_);
     descriptor_ = -1;
+    file_.clear();
 }
 
 } // namespace orevin

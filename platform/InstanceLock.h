@@ -9,6 +9,13 @@
 // as the lock. A folder where no lock can be had (not writable, full, not
 // there) is passed over for the next; when no folder serves, the program runs
 // without the lock rather than refuse to start for the sake of its surroundings.
+//
+// The file goes with its holder too: removed while still locked, as the lock
+// is let go, so copies that come and go (one per host window) leave nothing
+// behind. Whoever locks a file checks that it is still the one at the path, so
+// a copy that opened it just before its holder removed it never takes a lock
+// on a file no one else can find. A file left by a killed copy is taken over
+// by the next and removed by that one.
 
 #include <chrono>
 #include <filesystem>
@@ -51,11 +58,15 @@ public:
     // by another is asked for again until `wait` has passed.
     LockResult take(const std::vector<LockFolder>& folders, std::string_view name = instanceLockName,
                     std::chrono::milliseconds wait = {});
+    // Removes the file, then lets go of the lock.
     void release();
     bool held() const { return descriptor_ >= 0; }
 
 private:
+    LockResult takeIn(const std::filesystem::path& file, std::chrono::steady_clock::time_point deadline);
+
     int descriptor_ = -1;
+    std::filesystem::path file_;
 };
 
 } // namespace orevin

@@ -39,6 +39,8 @@ void startMusicAfterFirstPicture(orevin::FormView& view, orevin::QtServices& ser
 
 int main(int argc, char* argv[])
 {
+    // A stderr or stdout that nobody reads (`orevin 2>&1 | true`) must never end the calendar.
+    std::signal(SIGPIPE, SIG_IGN);
     // First of all: a signal that comes while the program starts is kept for
     // the handlers below instead of killing it halfway.
     orevin::holdTerminationSignals();

@@ -3,7 +3,10 @@
 #include "platform/PlainJpeg.h"
 #include "platform/RegularFile.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageIOHandler>
+#include <QImageReader>
 
 #include <future>
 #include <string>
@@ -56,7 +59,39 @@ QImage imageOf(RgbPicture picture)
         [](void* kept) { delete static_cast<std::vector<std::uint32_t>*>(kept); }, pixels);
 }
 
+// A quarter turn either way puts the picture's width where its height was.
+bool turnsSideways(QImageIOHandler::Transformations turn)
+{
+    return turn.testFlag(QImageIOHandler::TransformationRotate90);
+}
+
 } // namespace
+
+QImage decodePicture(const QByteArray& encoded, QSize scaledTo)
+{
+    QBuffer buffer;
+    buffer.setData(encoded);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    if (scaledTo.isValid()) {
+        // The decoder scales the picture as stored, before it is turned.
+        reader.setScaledSize(turnsSideways(reader.transformation()) ? scaledTo.transposed() : scaledTo);
+        // Above the handler's threshold it scales smoothly, as the fallback does.
+        reader.setQuality(100);
+    }
+    return reader.read();
+}
+
+QSize decodedPictureSize(const QByteArray& encoded)
+{
+    QBuffer buffer;
+    buffer.setData(encoded);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize stored = reader.size();
+    return turnsSideways(reader.transformation()) ? stored.transposed() : stored;
+}
 
 QByteArray pictureBytes(const QString& file)
 {
@@ -71,7 +106,7 @@ QByteArray pictureBytes(const QString& file)
 DecodedPicture decodePictureFile(const std::filesystem::path& file)
 {
     QByteArray encoded = pictureBytes(QString::fromStdString(file.string()));
-    QImage image = QImage::fromData(encoded);
+    QImage image = decodePicture(encoded);
     return {std::move(image), std::move(encoded)};
 }
 
@@ -91,8 +126,9 @@ std::optional<DecodedPicture> takePrefetchedPicture(const std::filesystem::path&
         return std::nullopt;
     ReadAhead read = pending.picture.get();
     QByteArray encoded(read.encoded.data(), static_cast<qsizetype>(read.encoded.size()));
-    // What libjpeg alone could not take, Qt's decoders do, as for any other file.
-    QImage image = read.plain ? imageOf(std::move(*read.plain)) : QImage::fromData(encoded);
+    // What libjpeg alone could not take (a photo that must be turned among
+    // them), Qt's decoders do, as for any other file.
+    QImage image = read.plain ? imageOf(std::move(*read.plain)) : decodePicture(encoded);
     return DecodedPicture{std::move(image), std::move(encoded)};
 }
 

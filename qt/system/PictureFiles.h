@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <filesystem>
@@ -23,6 +24,13 @@ struct DecodedPicture {
 // The encoded bytes of a picture: from the program's resources, or from a
 // regular file and nothing else (RegularFile.h); empty when there are none.
 QByteArray pictureBytes(const QString& file);
+
+// The picture of encoded bytes turned as its Exif orientation says, as every
+// picture viewer shows a camera's photo; decoded straight to `scaledTo` (a
+// size of the turned picture) when that is given. Null when it is no picture.
+QImage decodePicture(const QByteArray& encoded, QSize scaledTo = QSize());
+// The size of the picture so turned, read from its header alone.
+QSize decodedPictureSize(const QByteArray& encoded);
 
 // A null image when the file is missing, not a regular file, or no picture.
 DecodedPicture decodePictureFile(const std::filesystem::path& file);

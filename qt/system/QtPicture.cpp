@@ -2,9 +2,6 @@
 
 #include "qt/system/PictureFiles.h"
 
-#include <QBuffer>
-#include <QImageReader>
-
 namespace orevin {
 
 const QByteArray& QtPicture::encoded() const
@@ -19,7 +16,7 @@ const QByteArray& QtPicture::encoded() const
 const QImage& QtPicture::image() const
 {
     if (!decoded_) {
-        image_ = QImage::fromData(encoded());
+        image_ = decodePicture(encoded());
         decoded_ = true;
     }
     return image_;
@@ -29,16 +26,8 @@ QImage QtPicture::screenCopy(QSize devicePixels) const
 {
     QImage copy;
     const QSize own = size();
-    if (!decoded_ && devicePixels.width() < own.width() && devicePixels.height() < own.height()) {
-        QBuffer buffer;
-        buffer.setData(encoded());
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        reader.setScaledSize(devicePixels);
-        // Above the handler's threshold it scales smoothly, as the fallback does.
-        reader.setQuality(100);
-        copy = reader.read();
-    }
+    if (!decoded_ && devicePixels.width() < own.width() && devicePixels.height() < own.height())
+        copy = decodePicture(encoded(), devicePixels);
     if (copy.isNull())
         copy = image().scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     letGoOfDecode();
@@ -64,10 +53,7 @@ QSize QtPicture::size() const
 {
     if (decoded_)
         return image_.size();
-    QBuffer buffer;
-    buffer.setData(encoded());
-    buffer.open(QIODevice::ReadOnly);
-    return QImageReader(&buffer).size();
+    return decodedPictureSize(encoded());
 }
 
 } // namespace orevin

@@ -142,6 +142,9 @@ void QtServices::messageBox(const std::string& text, int flags, const std::strin
 void QtServices::endProgram()
 {
     mciShutdown();
+    // Released here, not by the destructors: a copy started by XScreenSaver
+    // dies by its signal, and a released lock leaves no file behind.
+    musicLock_.release();
     instanceLock_.release();
     QCoreApplication::exit(0);
 }

@@ -6,7 +6,7 @@
 #
 # Inside the steps: start_orevin [env NAME=VALUE ...] [-- args], wait_window,
 # press KEY, screenshot FILE, wait_exit (sets EXIT_CODE), expect_running, fail,
-# child_geometry WINDOW.
+# child_geometry WINDOW, start_window_maker and host COMMAND.
 # OREVIN_INSTALL_DIR and OREVIN_BUILD_DIR come from ctest.
 
 set -euo pipefail
@@ -83,6 +83,19 @@ wait_window() {
 child_geometry() {
     xwininfo -children -id "$1" 2>/dev/null |
         awk '/^ +0x[0-9a-f]+ / { for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+[+-]/) { print $i; exit } }'
+}
+
+# start_window_maker: the maker of plain X11 windows (tests/e2e/tools/host_window.cpp)
+# runs beside the test, for the program to be drawn into what it makes.
+start_window_maker() {
+    coproc HOST { exec "$OREVIN_BUILD_DIR/tests/host_window"; }
+    PIDS+=("$HOST_PID")
+}
+
+# host COMMAND...: a command to the window maker; HOST_ANSWER holds its answer.
+host() {
+    echo "$*" >&"${HOST[1]}"
+    read -r HOST_ANSWER <&"${HOST[0]}" || fail "the window maker did not answer '$*'"
 }
 
 press() {

@@ -10,12 +10,6 @@ source "$(dirname "$0")/lib.sh"
 
 DAY="2026-03-04 12:00:00"
 
-# host COMMAND...: a command to the window maker; HOST_ANSWER holds its answer.
-host() {
-    echo "$*" >&"${HOST[1]}"
-    read -r HOST_ANSWER <&"${HOST[0]}" || fail "the window maker did not answer '$*'"
-}
-
 # wait_child ID WxH: the program's window inside ID has that size, at its corner.
 wait_child() {
     for _ in $(seq 1 100); do
@@ -78,8 +72,7 @@ nonzero_bytes() {
 
 steps() {
     STATE="$WORK/state.txt"
-    coproc HOST { exec "$OREVIN_BUILD_DIR/tests/host_window"; }
-    PIDS+=("$HOST_PID")
+    start_window_maker
 
     # What the full-screen mode shows on a screen of 1024 x 768, once the year
     # has filled and the feast line's first tick (on a whole second, at most

@@ -21,6 +21,8 @@ calendar_comes_up() {
 }
 
 # second_copy_refused NAME [NAME=VALUE ...]: with a first copy up, a second ends at once.
+# RUNNING_LOCKS lists the lock files there were meanwhile ("PATH MODE" a line);
+# once the first copy has ended, none is left.
 second_copy_refused() {
     local name="$1" first
     shift
@@ -30,9 +32,11 @@ second_copy_refused() {
     start_orevin "$@"
     wait_exit 5
     [ "$EXIT_CODE" = 0 ] || fail "$name: the second copy ended with $EXIT_CODE"
+    RUNNING_LOCKS="$(find "$WORK" -name "$LOCK" -type f -printf '%p %m\n')"
     ORE_PID=$first
     press x
     wait_exit
+    [ -z "$(find "$WORK" -name "$LOCK" -type f)" ] || fail "$name: the lock's file was left behind"
 }
 
 mode_of() {
@@ -45,21 +49,24 @@ lock_folders() {
 
     calendar_comes_up "no HOME" -u HOME
     second_copy_refused "no HOME" -u HOME
-    [ -f "$XDG_RUNTIME_DIR/$LOCK" ] || fail "no HOME: no lock in the runtime folder"
-    [ "$(mode_of "$XDG_RUNTIME_DIR/$LOCK")" = 600 ] || fail "the lock is not private to the user"
+    grep -qx "$XDG_RUNTIME_DIR/$LOCK 600" <<<"$RUNNING_LOCKS" ||
+        fail "no HOME: no lock private to the user in the runtime folder: $RUNNING_LOCKS"
 
     # Without a runtime folder the lock lies in a private folder in the home.
     second_copy_refused "no XDG_RUNTIME_DIR" -u XDG_RUNTIME_DIR HOME="$home"
-    [ -f "$home/.local/share/orevin/$LOCK" ] || fail "no XDG_RUNTIME_DIR: no lock in the home"
+    grep -qx "$home/.local/share/orevin/$LOCK 600" <<<"$RUNNING_LOCKS" ||
+        fail "no XDG_RUNTIME_DIR: no lock in the home: $RUNNING_LOCKS"
     [ "$(mode_of "$home/.local/share/orevin")" = 700 ] || fail "the home lock folder is not private"
 
     # A runtime folder that takes no file: /proc refuses even root.
     rm -rf "$home/.local"
     mkdir -m 500 "$WORK/read-only"
+    local seen=""
     for runtime in "$WORK/read-only" /proc "$WORK/missing"; do
         second_copy_refused "runtime folder $runtime" XDG_RUNTIME_DIR="$runtime" HOME="$home"
+        seen+="$RUNNING_LOCKS"$'\n'
     done
-    [ -f "$home/.local/share/orevin/$LOCK" ] || fail "an unwritable runtime folder did not lead to the home"
+    grep -qx "$home/.local/share/orevin/$LOCK 600" <<<"$seen" || fail "an unwritable runtime folder did not lead to the home"
 
     # Nowhere to lock: the calendar runs all the same.
     calendar_comes_up "no HOME, no XDG_RUNTIME_DIR" -u HOME -u XDG_RUNTIME_DIR

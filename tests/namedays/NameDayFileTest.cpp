@@ -1,4 +1,5 @@
 #include "namedays/Cp1251.h"
+#include "namedays/LineDecoding.h"
 #include "namedays/NameDayBook.h"
 #include "namedays/NameDayFile.h"
 #include "namedays/Utf8Text.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 using namespace orevin;
@@ -41,7 +43,7 @@ TEST(NameDayFile, EncodingsAndLineEndsGiveTheSameLines)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(splitLines(decodeNameDayText(c.bytes), 366), sampleLines);
+        EXPECT_EQ(decodeNameDayLines(c.bytes, 366), sampleLines);
 
         ProgramFolder folder;
         folder.writeNameFile(c.bytes);
@@ -70,15 +72,73 @@ TEST(NameDayFile, EmptyLinesCountAsLines)
     EXPECT_EQ(splitLines("a\r\n\r\nb\r\nc", 2), (std::vector<std::string>{"a", ""}));
 }
 
-// One stray byte makes the whole file Windows-1251: every line, even those
-// that would pass as UTF-8 on their own.
-TEST(NameDayFile, OneDecisionForTheWholeFile)
+// Files that two editors wrote: each line reads in its own encoding, and a
+// BOM counts only at the very start of the file.
+TEST(NameDayFile, EachLineIsDecodedInItsOwnEncoding)
 {
-    const std::string bytes = "15.12 Т\r\n16.12 \xDF";
-    EXPECT_EQ(decodeNameDayText(bytes), "15.12 Рў\r\n16.12 Я");
-    EXPECT_EQ(decodeNameDayText("15.12 Т\r\n16.12 Я"), "15.12 Т\r\n16.12 Я");
-    // A BOM ahead of text that is not UTF-8 is three Windows-1251 letters.
-    EXPECT_EQ(decodeNameDayText("\xEF\xBB\xBF\xDF"), "п»їЯ");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> lines;
+        Date day;
+        std::optional<std::string> names;
+    };
+    const std::string bom = "\xEF\xBB\xBF";
+    const Case cases[] = {
+        {"Windows-1251 with a line added in UTF-8",
+         toCp1251(joinLines({"14.12 Спиридон", "15.12 Павел"})) + joinLines({"16.12 Добавленный"}),
+         {"14.12 Спиридон", "15.12 Павел", "16.12 Добавленный"}, {2026, 12, 16}, "Добавленный"},
+        {"UTF-8 with one line in Windows-1251",
+         joinLines({"14.12 Спиридон"}) + toCp1251(joinLines({"15.12 Павел"})) + joinLines({"16.12 Савва"}),
+         {"14.12 Спиридон", "15.12 Павел", "16.12 Савва"}, {2026, 12, 14}, "Спиридон"},
+        {"BOM ahead of Windows-1251", bom + toCp1251(joinLines({"01.01 Первый", "02.01 Второй"})),
+         {"01.01 Первый", "02.01 Второй"}, {2026, 1, 1}, "Первый"},
+        {"BOM ahead of UTF-8, then a Windows-1251 line", bom + joinLines({"01.01 Первый"}) + toCp1251("02.01 Второй"),
+         {"01.01 Первый", "02.01 Второй"}, {2026, 1, 2}, "Второй"},
+        {"a BOM ahead of a later line is text", joinLines({"01.01 Первый"}) + bom + "02.01 Второй",
+         {"01.01 Первый", "\uFEFF02.01 Второй"}, {2026, 1, 2}, std::nullopt},
+        {"a stray byte far into a long line decides that line alone",
+         joinLines({"01.01 Т" + repeated("x", 3000) + "\xDF", "02.01 Т"}),
+         {"01.01 Рў" + repeated("x", 3000) + "Я", "02.01 Т"}, {2026, 1, 2}, "Т"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(decodeNameDayLines(c.bytes, 366), c.lines);
+
+        ProgramFolder folder;
+        folder.writeNameFile(c.bytes);
+        const auto book = loadNameDayBook(folder.path() / "Data" / "name.txt", 5000);
+        ASSERT_TRUE(book.has_value());
+        EXPECT_EQ(book->lines, c.lines);
+        EXPECT_EQ(namesOfDay(*book, c.day), c.names);
+    }
+}
+
+// No font draws a control character but as a box: each comes out as a blank,
+// one for one, so two names stay apart and the columns stay where they were.
+TEST(NameDayFile, ControlCharactersBecomeBlanks)
+{
+    struct Case { const char* name; std::string bytes; std::string line; std::string names; };
+    const Case cases[] = {
+        {"NUL between two names", toCp1251("15.12 Андрей") + std::string(1, '\0') + toCp1251("Борис"),
+         "15.12 Андрей Борис", "Андрей Борис"},
+        {"NUL between two names, UTF-8", std::string("15.12 Андрей") + '\0' + "Борис", "15.12 Андрей Борис", "Андрей Борис"},
+        {"a tab as the separator", toCp1251("15.12\tПавел"), "15.12 Павел", "Павел"},
+        {"escape, bell and DEL", "15.12 A\x1B" "B\x07" "C\x7F", "15.12 A B C ", "A B C "},
+        {"a C1 control in UTF-8", "15.12 Анна\u0085Ия", "15.12 Анна Ия", "Анна Ия"},
+        {"Windows-1251's unassigned byte", toCp1251("15.12 Анна") + "\x98", "15.12 Анна ", "Анна "},
+        {"no-break space and Ђ are no controls", toCp1251("15.12 А") + "\xA0\x80", "15.12 А\u00A0Ђ", "А\u00A0Ђ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(decodeNameDayLine(c.bytes), c.line);
+
+        ProgramFolder folder;
+        folder.writeNameFile(c.bytes + "\r\n");
+        const auto book = loadNameDayBook(folder.path() / "Data" / "name.txt", 1500);
+        ASSERT_TRUE(book.has_value());
+        EXPECT_EQ(namesOfDay(*book, {2026, 12, 15}), c.names);
+    }
 }
 
 // Whatever lies at the file's place that is no regular file is no file: the
@@ -105,7 +165,7 @@ TEST(NameDayFile, AHugeFileIsReadOnlyUpToTheBound)
 
     const auto lines = readNameDayLines(folder.path() / "Data" / "name.txt", 366, 1506);
     ASSERT_TRUE(lines.has_value());
-    EXPECT_EQ(*lines, (std::vector<std::string>{"15.12 Павел, Трифон", std::string(1506, '\0')}));
+    EXPECT_EQ(*lines, (std::vector<std::string>{"15.12 Павел, Трифон", std::string(1506, ' ')}));
 
     const auto book = loadNameDayBook(folder.path() / "Data" / "name.txt", 1500);
     ASSERT_TRUE(book.has_value());
@@ -177,6 +237,18 @@ TEST(NameDayFile, EveryByteOfWindows1251)
     // All bytes in one text, many times over: decoding goes on past 0x98 and
     // past the end of each piece the converter takes at once.
     EXPECT_EQ(cp1251ToUtf8(repeated(allBytes, 1000)), repeated(allText, 1000));
+}
+
+// Every code point up to U+0FFF: the controls of C0, DEL and C1 become blanks,
+// and nothing else changes, not even U+00A0, whose UTF-8 starts as C1's does.
+TEST(NameDayFile, OnlyControlCharactersAreBlanked)
+{
+    std::string text, expected;
+    for (char32_t c = 0; c < 0x1000; ++c) {
+        text += utf8Of(c);
+        expected += c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) ? std::string(" ") : utf8Of(c);
+    }
+    EXPECT_EQ(blankControlCharacters(text), expected);
 }
 
 TEST(Utf8Text, WellFormedUtf8)

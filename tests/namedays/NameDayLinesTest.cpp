@@ -21,7 +21,7 @@ std::vector<std::string> streamed(std::string_view bytes, std::size_t pieceSize,
 
 std::vector<std::string> wholeTextLines(std::string_view bytes, std::size_t maxLines, std::size_t keptCharacters)
 {
-    std::vector<std::string> lines = splitLines(decodeNameDayText(bytes), maxLines);
+    std::vector<std::string> lines = decodeNameDayLines(bytes, maxLines);
     for (std::string& line : lines)
         line = midCharacters(line, 1, keptCharacters);
     return lines;
@@ -54,12 +54,22 @@ TEST(NameDayLines, PiecesOfAnySizeGiveTheLinesOfTheWholeText)
     }
 }
 
-// The encoding is chosen on every byte, also those after the last line kept.
-TEST(NameDayLines, AStrayByteAfterTheLastLineKeptStillDecidesTheEncoding)
+// A line's encoding is chosen on every byte of that line, also those past
+// the part kept, and on nothing else: not the lines after it.
+TEST(NameDayLines, EachLineChoosesItsEncodingOnAllItsBytes)
 {
-    const std::string bytes = "15.12 Т\r\n16.12 \xDF";
-    EXPECT_EQ(streamed(bytes, 3, 1, 100), std::vector<std::string>{"15.12 Рў"});
-    EXPECT_EQ(streamed("15.12 Т\r\n16.12 Я", 3, 1, 100), std::vector<std::string>{"15.12 Т"});
+    struct Case { const char* name; std::string bytes; std::vector<std::string> lines; };
+    const Case cases[] = {
+        {"a stray byte past the part kept", "15.12 Т" + repeated("x", 5000) + "\xDF\r\n16.12 Я", {"15.12 Рў", "16.12 Я"}},
+        {"a stray byte in the line after the last kept", "15.12 Т\r\n16.12 \xDF", {"15.12 Т"}},
+        {"a stray byte in the line before", "15.12 \xDF\r\n16.12 Т", {"15.12 Я", "16.12 Т"}},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t piece : {1, 3, 4096}) {
+            SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(piece));
+            EXPECT_EQ(streamed(c.bytes, piece, c.lines.size(), 8), c.lines);
+        }
+    }
 }
 
 TEST(NameDayLines, LongLinesAreCutWhileTheLinesAfterThemAreFound)
@@ -84,7 +94,7 @@ TEST(NameDayLines, AnUnfinishedCharacterCountsOnlyAtTheRealEnd)
 {
     NameDayLines atEnd(366, 100);
     atEnd.feed("15.12 Ия\xD0");
-    EXPECT_EQ(std::move(atEnd).finish(), std::vector<std::string>{"15.12 Р\u0098СЏР"});
+    EXPECT_EQ(std::move(atEnd).finish(), std::vector<std::string>{"15.12 Р СЏР"});
 
     NameDayLines cutShort(366, 100);
     cutShort.feed("15.12 Ия\xD0");

@@ -26,7 +26,7 @@ std::string shippedBytes()
 // Everything the file holds, not just the lines the program reads.
 std::vector<std::string> shippedLines()
 {
-    return splitLines(decodeNameDayText(shippedBytes()), std::string::npos);
+    return decodeNameDayLines(shippedBytes(), std::string::npos);
 }
 
 TEST(ShippedNameFile, IsWindows1251WithCrLf)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <thread>
 #include <sys/stat.h>
@@ -116,9 +117,110 @@ TEST(InstanceLock, ALockOfAKilledProcessIsFree)
     EXPECT_EQ(mine.take(folders), LockResult::HeldByAnother);
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
+    EXPECT_TRUE(fs::exists(temp.path() / instanceLockName)) << "a killed copy removes nothing";
     EXPECT_EQ(mine.take(folders), LockResult::Taken);
+    mine.release();
+    EXPECT_FALSE(fs::exists(temp.path() / instanceLockName)) << "the file it left was taken over and removed";
     ::close(ready[0]);
     ::close(ready[1]);
+}
+
+std::vector<fs::path> entriesOf(const fs::path& folder)
+{
+    std::vector<fs::path> entries;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        entries.push_back(entry.path().filename());
+    return entries;
+}
+
+// Copies that come and go, one per host window, leave no file behind: not
+// the one that held a lock, nor one that found it held.
+TEST(InstanceLock, ALockLetGoLeavesNothingBehind)
+{
+    TempFolder temp;
+    const std::vector<LockFolder> folders{{temp.path() / "home/.local/share/orevin", true}};
+    for (int window = 0; window < 5; ++window) {
+        const std::string name = "orevin-window-0x" + std::to_string(window) + ".lock";
+        InstanceLock copy;
+        ASSERT_EQ(copy.take(folders, name), LockResult::Taken);
+        InstanceLock another;
+        EXPECT_EQ(another.take(folders, name), LockResult::HeldByAnother);
+        EXPECT_EQ(entriesOf(folders[0].path), std::vector<fs::path>{name});
+        if (window % 2 == 0)
+            copy.release();
+    }
+    EXPECT_EQ(entriesOf(folders[0].path), std::vector<fs::path>{}) << "let go or destroyed, every file is gone";
+}
+
+// A copy that opened the file just before its holder removed it and let go
+// must not hold a lock on that removed file: the next copy would make a new
+// one at the path and run beside it.
+TEST(InstanceLock, AWaitThatOutlivesTheHoldersFileTakesTheNewOne)
+{
+    TempFolder temp;
+    const std::vector<LockFolder> folders{{temp.path(), false}};
+    InstanceLock holder;
+    ASSERT_EQ(holder.take(folders), LockResult::Taken);
+
+    InstanceLock waiter;
+    std::thread letGo([&holder] {
+        // Well after the waiter has opened the holder's file and found it locked.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        holder.release();
+    });
+    EXPECT_EQ(waiter.take(folders, instanceLockName, std::chrono::seconds(5)), LockResult::Taken);
+    letGo.join();
+
+    InstanceLock third;
+    EXPECT_EQ(third.take(folders), LockResult::HeldByAnother) << "two copies would run";
+    EXPECT_TRUE(fs::exists(temp.path() / instanceLockName));
+}
+
+// Many copies taking and letting go of one lock at once: never two holders.
+TEST(InstanceLock, CopiesComingAndGoingNeverHoldItTogether)
+{
+    TempFolder temp;
+    const std::vector<LockFolder> folders{{temp.path(), false}};
+    std::atomic<int> holders = 0;
+    std::atomic<int> mostAtOnce = 0;
+    std::atomic<int> taken = 0;
+    std::vector<std::thread> copies;
+    for (int copy = 0; copy < 4; ++copy) {
+        copies.emplace_back([&] {
+            for (int turn = 0; turn < 100; ++turn) {
+                InstanceLock lock;
+                if (lock.take(folders, instanceLockName, std::chrono::seconds(10)) != LockResult::Taken)
+                    continue;
+                ++taken;
+                const int now = ++holders;
+                int most = mostAtOnce;
+                while (now > most && !mostAtOnce.compare_exchange_weak(most, now)) {
+                }
+                std::this_thread::yield();
+                --holders;
+            }
+        });
+    }
+    for (std::thread& copy : copies)
+        copy.join();
+    EXPECT_EQ(mostAtOnce, 1);
+    EXPECT_EQ(taken, 400);
+    EXPECT_FALSE(fs::exists(temp.path() / instanceLockName));
+}
+
+// What stands at the path when the lock is let go is removed only when it is
+// still the locked file: a file put in its place is the user's.
+TEST(InstanceLock, ReleaseRemovesOnlyItsOwnFile)
+{
+    TempFolder temp;
+    const std::vector<LockFolder> folders{{temp.path(), false}};
+    InstanceLock lock;
+    ASSERT_EQ(lock.take(folders), LockResult::Taken);
+    std::ofstream(temp.path() / "replacement") << "keep";
+    fs::rename(temp.path() / "replacement", temp.path() / instanceLockName);
+    lock.release();
+    std::ifstream kept(temp.path() / instanceLockName);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep");
 }
 
 // Whatever is planted at the lock's path is neither followed nor opened as the

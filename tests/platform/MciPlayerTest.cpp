@@ -433,6 +433,38 @@ TEST_F(MciPlayerTest, PlayOfAnythingButAMusicFileFailsAtOnce)
     }
 }
 
+// The MP3 decoder's own complaints about a damaged file never reach stderr:
+// neither those of a load that fails nor those of a piece that sounds on past junk.
+TEST_F(MciPlayerTest, TheMp3DecoderKeepsItsComplaintsToItself)
+{
+    writeMp3(dir_ / "muz/tone.mp3", 1.0);
+    std::ifstream in(dir_ / "muz/tone.mp3", std::ios::binary);
+    const std::string tone{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string junk;
+    for (int i = 0; i < 200; ++i)
+        junk += "no MPEG frame here ";
+    const std::size_t tenFrames = 10 * 104;
+    struct Case { const char* name; std::string bytes; int result; };
+    const Case cases[] = {
+        {"junk and no frame at all", junk, 0},
+        {"junk between the frames", tone.substr(0, tenFrames) + junk + tone.substr(tenFrames), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        orevin::testing::writeBytes(dir_ / "muz/damaged.mp3", c.bytes);
+        ::testing::internal::CaptureStderr();
+        const int result = mciExecute(R"(play "muz\damaged.mp3")", roots_);
+        for (int i = 0; i < 300 && mciMusicPlaying(); ++i)
+            std::this_thread::sleep_for(10ms);
+        const bool stillPlaying = mciMusicPlaying();
+        mciShutdown();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result, c.result);
+        EXPECT_FALSE(stillPlaying) << "a second of music should have ended";
+        EXPECT_EQ(said, "");
+    }
+}
+
 TEST_F(MciPlayerTest, NoAudioDeviceFailsQuietlyAndIsTriedAgainLater)
 {
     writeWav(dir_ / "muz/tone.wav", 1.0, 1.0);

@@ -49,6 +49,20 @@ inline QByteArray jpegOf(const QImage& image, bool progressive = false)
     return bytes;
 }
 
+// The JPEG with an Exif block right after its start of image, as cameras
+// write one, whose only tag is the orientation (1 to 8): how the picture as
+// stored is to be turned to be seen upright.
+inline QByteArray withOrientation(QByteArray jpeg, int orientation)
+{
+    const QByteArray exif = QByteArray::fromHex("ffe10022") + QByteArray("Exif\0\0", 6) +
+                            // Little-endian TIFF header, its first directory right after it.
+                            QByteArray::fromHex("49492a0008000000") +
+                            // One entry: tag 0x0112, type SHORT, one value; then no next directory.
+                            QByteArray::fromHex("01001201030001000000") + QByteArray(1, static_cast<char>(orientation)) +
+                            QByteArray::fromHex("00000000000000");
+    return jpeg.insert(2, exif);
+}
+
 // The largest difference in one colour channel, over every step-th pixel of
 // every step-th row of two pictures of one size.
 inline int largestDifference(const QImage& a, const QImage& b, int step = 7)

@@ -3,8 +3,7 @@
 # missing and builds first, as ./run does) and checks it with lintian.
 source "$(dirname "$0")/../scripts/setup.sh"
 
-cd "$BUILD"
-cpack -G DEB
+bash "$ROOT/packaging/cpack-deb.sh" "$BUILD"
 deb="$(ls -t "$BUILD"/orevin_*_amd64.deb | head -n 1)"
 lintian --fail-on error "$deb"
 echo "Package: $deb"

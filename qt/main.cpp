@@ -11,6 +11,7 @@
 #include "qt/Signals.h"
 #include "qt/Stage.h"
 #include "qt/StateDump.h"
+#include "qt/TitleEncoding.h"
 #include "qt/WarmUp.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
     orevin::warmUpForLoad(argc, argv);
     orevin::reportDisplayFailureBriefly();
     QApplication app(argc, argv);
+    orevin::encodeWindowTitlesFromUtf8();
     orevin::displayStarted();
     QApplication::setApplicationName(QStringLiteral("orevin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Оревин"));

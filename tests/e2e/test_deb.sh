@@ -28,7 +28,7 @@ packaged_files=(
 required_depends=(libc6 libqt6widgets6 libqt6gui6 libsdl2-mixer-2.0-0 timgm6mb-soundfont fonts-liberation2)
 
 build_package() {
-    (cd "$OREVIN_BUILD_DIR" && cpack -G DEB -B "$WORK/package") >"$WORK/cpack.log" 2>&1 ||
+    bash "$(dirname "$0")/../../packaging/cpack-deb.sh" "$OREVIN_BUILD_DIR" "$WORK/package" >"$WORK/cpack.log" 2>&1 ||
         { cat "$WORK/cpack.log" >&2; fail "cpack failed"; }
     DEB="$WORK/package/orevin_${VERSION}_amd64.deb"
     [ -f "$DEB" ] || fail "no $(basename "$DEB") in $(ls "$WORK/package")"
@@ -50,7 +50,8 @@ check_control() {
 }
 
 check_files() {
-    dpkg-deb -c "$DEB" >"$WORK/contents.txt"
+    # tar lists names in the locale's character set; the POSIX locale would show octal escapes.
+    LC_ALL=C.UTF-8 dpkg-deb -c "$DEB" >"$WORK/contents.txt"
     local path
     for path in "${packaged_files[@]}"; do
         grep -qF " ./$path" "$WORK/contents.txt" || fail "the package lacks $path"

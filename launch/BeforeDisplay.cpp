@@ -19,7 +19,7 @@ constexpr int exitUsage = 2;
 
 int registerProgram(std::ostream& out, std::ostream& err)
 {
-    const Registration registration = registerInXScreenSaver(homeFolder());
+    const Registration registration = registerInXScreenSaver(homeFolder(), selectionFileIn(homeFolder()));
     if (!registration.error.empty()) {
         err << "orevin: не удалось изменить список заставок XScreenSaver: " << registration.error << '\n';
         return 1;
@@ -33,6 +33,23 @@ int registerProgram(std::ostream& out, std::ostream& err)
         out << "Прежний файл сохранён как " << registration.backup->string() << '\n';
     else
         out << "Файл создан заново, Оревин в нём выбран заставкой.\n";
+    return 0;
+}
+
+int unregisterProgram(std::ostream& out, std::ostream& err)
+{
+    const Unregistration unregistration = unregisterFromXScreenSaver(homeFolder(), selectionFileIn(homeFolder()));
+    if (!unregistration.error.empty()) {
+        err << "orevin: не удалось изменить список заставок XScreenSaver: " << unregistration.error << '\n';
+        return 1;
+    }
+    if (!unregistration.removed) {
+        out << "Оревина нет в списке заставок XScreenSaver: " << unregistration.file.string() << '\n';
+        return 0;
+    }
+    out << "Оревин убран из списка заставок XScreenSaver: " << unregistration.file.string() << '\n';
+    if (unregistration.backup)
+        out << "Прежний файл сохранён как " << unregistration.backup->string() << '\n';
     return 0;
 }
 
@@ -51,6 +68,8 @@ std::optional<int> handleBeforeDisplay(int argc, const char* const argv[], std::
         return 0;
     case Action::RegisterXScreenSaver:
         return registerProgram(out, err);
+    case Action::UnregisterXScreenSaver:
+        return unregisterProgram(out, err);
     case Action::Refuse:
         err << "orevin: " << line.problem << " (справка: orevin --help)\n";
         return exitUsage;

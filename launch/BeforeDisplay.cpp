@@ -17,13 +17,17 @@ namespace {
 
 constexpr int exitUsage = 2;
 
+int failedToChangeList(std::ostream& err, const std::string& error)
+{
+    err << "orevin: не удалось изменить список заставок XScreenSaver: " << error << '\n';
+    return 1;
+}
+
 int registerProgram(std::ostream& out, std::ostream& err)
 {
     const Registration registration = registerInXScreenSaver(homeFolder(), selectionFileIn(homeFolder()));
-    if (!registration.error.empty()) {
-        err << "orevin: не удалось изменить список заставок XScreenSaver: " << registration.error << '\n';
-        return 1;
-    }
+    if (!registration.error.empty())
+        return failedToChangeList(err, registration.error);
     if (!registration.added) {
         out << "Оревин уже есть в списке заставок XScreenSaver: " << registration.file.string() << '\n';
         return 0;
@@ -39,10 +43,8 @@ int registerProgram(std::ostream& out, std::ostream& err)
 int unregisterProgram(std::ostream& out, std::ostream& err)
 {
     const Unregistration unregistration = unregisterFromXScreenSaver(homeFolder(), selectionFileIn(homeFolder()));
-    if (!unregistration.error.empty()) {
-        err << "orevin: не удалось изменить список заставок XScreenSaver: " << unregistration.error << '\n';
-        return 1;
-    }
+    if (!unregistration.error.empty())
+        return failedToChangeList(err, unregistration.error);
     if (!unregistration.removed) {
         out << "Оревина нет в списке заставок XScreenSaver: " << unregistration.file.string() << '\n';
         return 0;

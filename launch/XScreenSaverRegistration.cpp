@@ -159,11 +159,11 @@ Registration registerInXScreenSaver(const fs::path& home, const fs::path& select
     result.file = file.path;
     if (!(result.error = file.error).empty())
         return result;
-    const ProgramsEdit edit = addToProgramsList(file.text ? std::optional<std::string_view>(*file.text) : std::nullopt);
+    const std::optional<std::string_view> old = file.text ? std::optional<std::string_view>(*file.text) : std::nullopt;
+    const ProgramsEdit edit = addToProgramsList(old);
     if (!edit.changed)
         return result;
-    const Selection before = selectionIn(file.text ? std::optional<std::string_view>(*file.text) : std::nullopt);
-    if (!(result.error = keepSelection(selectionFile, before)).empty())
+    if (!(result.error = keepSelection(selectionFile, selectionIn(old))).empty())
         return result;
     if (!(result.error = rewrite(file, edit.text, result.backup)).empty()) {
         forgetSelection(selectionFile);

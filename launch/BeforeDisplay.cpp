@@ -15,13 +15,17 @@ namespace {
 
 constexpr int exitUsage = 2;
 
+int failedToChangeList(std::ostream& err, const std::string& error)
+{
+    err << "orevin: не удалось изменить список заставок XScreenSaver: " << error << '\n';
+    return 1;
+}
+
 int registerProgram(std::ostream& out, std::ostream& err)
 {
-    const Registration registration = registerInXScreenSaver(homeFolder());
-    if (!registration.error.empty()) {
-        err << "orevin: не удалось изменить список заставок XScreenSaver: " << registration.error << '\n';
-        return 1;
-    }
+    const Registration registration = registerInXScreenSaver(homeFolder(), selectionFileIn(homeFolder()));
+    if (!registration.error.empty())
+        return failedToChangeList(err, registration.error);
     if (!registration.added) {
         out << "Оревин уже есть в списке заставок XScreenSaver: " << registration.file.string() << '\n';
         return 0;
@@ -31,6 +35,21 @@ int registerProgram(std::ostream& out, std::ostream& err)
         out << "Прежний файл сохранён как " << registration.backup->string() << '\n';
     else
         out << "Файл создан заново, Оревин в нём выбран заставкой.\n";
+    return 0;
+}
+
+int unregisterProgram(std::ostream& out, std::ostream& err)
+{
+    const Unregistration unregistration = unregisterFromXScreenSaver(homeFolder(), selectionFileIn(homeFolder()));
+    if (!unregistration.error.empty())
+        return failedToChangeList(err, unregistration.error);
+    if (!unregistration.removed) {
+        out << "Оревина нет в списке заставок XScreenSaver: " << unregistration.file.string() << '\n';
+        return 0;
+    }
+    out << "Оревин убран из списка заставок XScreenSaver: " << unregistration.file.string() << '\n';
+    if (unregistration.backup)
+        out << "Прежний файл сохранён как " << unregistration.backup->string() << '\n';
     return 0;
 }
 
@@ -46,6 +65,8 @@ std::optional<int> exitBeforeDisplay(const CommandLine& line, const TargetChoice
         return 0;
     case Action::RegisterXScreenSaver:
         return registerProgram(out, err);
+    case Action::UnregisterXScreenSaver:
+        return unregisterProgram(out, err);
     case Action::Refuse:
         err << "orevin: " << line.problem << " (справка: orevin --help)\n";
         return exitUsage;

@@ -79,6 +79,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
     bool help = false;
     bool version = false;
     bool registration = false;
+    bool unregistration = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
@@ -93,6 +94,12 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
             registration = true;
             continue;
         }
+        if (argument == "--unregister-xscreensaver") {
+            unregistration = true;
+            continue;
+        }
+        if (argument == "--no-music")
+            line.music = false;
         if (argument == "--root" || argument == "-root") {
             line.root = true;
             continue;
@@ -123,6 +130,8 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
         line.action = Action::Refuse;
     else if (registration)
         line.action = Action::RegisterXScreenSaver;
+    else if (unregistration)
+        line.action = Action::UnregisterXScreenSaver;
     return line;
 }
 

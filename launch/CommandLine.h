@@ -14,6 +14,7 @@ enum class Action {
     ShowHelp,
     ShowVersion,
     RegisterXScreenSaver,
+    UnregisterXScreenSaver,
     // A known option with a missing or wrong value: nothing starts.
     Refuse,
 };
@@ -24,6 +25,9 @@ struct CommandLine {
     // XSCREENSAVER_WINDOW names, or cover the screen when it names none.
     bool root = false;
     std::optional<std::uint32_t> windowId;
+    // --no-music: the calendar without its music. It is also passed on, since
+    // the handlers read it from the switches' text.
+    bool music = true;
     // Everything else, in order, left for the screensaver switches ("/s", "/c",
     // "/p 123") and for Qt's own options.
     std::vector<std::string> passedOn;

@@ -113,8 +113,9 @@ std::string unescaped(const std::vector<std::string_view>& lines, LogicalLine lo
     return withEscapesUndone(joined(lines, logical));
 }
 
-// The value of a "programs:" line; nothing for other keys, comments and blanks.
-std::optional<std::string> programsValue(const std::string& logicalText)
+// The value of a "key:" line (the key without regard to letter case);
+// nothing for other keys, comments and blanks.
+std::optional<std::string> keyValue(const std::string& logicalText, std::string_view wanted)
 {
     const std::string_view text = trimmed(logicalText);
     if (text.empty() || text.front() == '#' || text.front() == '!' || text.front() == ';')
@@ -123,22 +124,31 @@ std::optional<std::string> programsValue(const std::string& logicalText)
     if (colon == std::string_view::npos)
         return std::nullopt;
     const std::string_view key = text.substr(0, colon);
-    constexpr std::string_view programs = "programs";
-    const bool isPrograms = std::ranges::equal(key, programs, [](char a, char b) {
+    const bool isWanted = std::ranges::equal(key, wanted, [](char a, char b) {
         return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
     });
-    if (!isPrograms)
+    if (!isWanted)
         return std::nullopt;
     return std::string(text.substr(colon + 1));
 }
 
-std::optional<LogicalLine> lastProgramsLine(const std::vector<std::string_view>& lines)
+std::optional<std::string> programsValue(const std::string& logicalText)
+{
+    return keyValue(logicalText, "programs");
+}
+
+std::optional<LogicalLine> lastLineOfKey(const std::vector<std::string_view>& lines, std::string_view key)
 {
     std::optional<LogicalLine> found;
     for (const LogicalLine& logical : logicalLines(lines))
-        if (programsValue(unescaped(lines, logical)))
+        if (keyValue(unescaped(lines, logical), key))
             found = logical;
     return found;
+}
+
+std::optional<LogicalLine> lastProgramsLine(const std::vector<std::string_view>& lines)
+{
+    return lastLineOfKey(lines, "programs");
 }
 
 std::string_view skipBlanks(std::string_view text)
@@ -235,6 +245,68 @@ std::string withNewList(std::string_view fileText)
     return text;
 }
 
+// A line of the list cut in three: the key and its colon (on the list's
+// first line only), the entries' text, and the line's end ("\\\n", "\n" or none).
+struct ListLinePieces {
+    std::string_view head;
+    std::string_view body;
+    std::string_view tail;
+};
+
+ListLinePieces piecesOf(std::string_view line, bool keyLine, bool lineGoesOn)
+{
+    ListLinePieces pieces;
+    const std::size_t end = lineGoesOn ? 2 : line.ends_with('\n') ? 1 : 0;
+    pieces.tail = line.substr(line.size() - end);
+    line.remove_suffix(end);
+    if (keyLine) {
+        pieces.head = line.substr(0, line.find(':') + 1);
+        line.remove_prefix(pieces.head.size());
+    }
+    pieces.body = line;
+    return pieces;
+}
+
+// The texts between the body's "\n" escapes; other escapes stay as they are.
+std::vector<std::string_view> entryTexts(std::string_view body)
+{
+    std::vector<std::string_view> entries;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i + 1 < body.size(); ++i) {
+        if (body[i] != '\\')
+            continue;
+        if (body[i + 1] == 'n') {
+            entries.push_back(body.substr(start, i - start));
+            start = i + 2;
+        }
+        ++i;
+    }
+    entries.push_back(body.substr(start));
+    return entries;
+}
+
+std::string joinedEntries(const std::vector<std::string_view>& entries)
+{
+    std::string text;
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        text += (k == 0 ? "" : "\\n") + std::string(entries[k]);
+    return text;
+}
+
+// The line as it stays once the program's entries are out of it. A line left
+// with no entry goes; the list's last line becomes an empty one instead, so
+// the line before, which goes on, does not run on into the next key.
+std::string lineWithout(std::string_view line, const ListLinePieces& pieces,
+                        const std::vector<std::string_view>& kept, std::size_t entries, bool keyLine, bool lastLine)
+{
+    if (kept.size() == entries)
+        return std::string(line);
+    const bool empty = std::ranges::all_of(kept, [](std::string_view entry) { return trimmed(entry).empty(); });
+    if (empty && !keyLine)
+        return lastLine ? "\n" : "";
+    return std::string(pieces.head) + joinedEntries(kept) + std::string(pieces.tail);
+}
+
 } // namespace
 
 std::vector<std::string> programsOnList(std::string_view fileText)
@@ -264,6 +336,79 @@ ProgramsEdit addToProgramsList(std::optional<std::string_view> fileText)
     for (std::size_t i = list->last + 1; i < lines.size(); ++i)
         text += lines[i];
     return {text, true};
+}
+
+ProgramsRemoval removeFromProgramsList(std::string_view fileText)
+{
+    const std::vector<std::string_view> lines = physicalLines(fileText);
+    const std::optional<LogicalLine> list = lastProgramsLine(lines);
+    if (!list)
+        return {std::string(fileText), {}, true};
+
+    ProgramsRemoval removal;
+    std::string text;
+    for (std::size_t i = 0; i < list->first; ++i)
+        text += lines[i];
+    std::size_t place = 0;
+    // The beginning of an entry that runs on from an earlier line.
+    std::string carried;
+    for (std::size_t i = list->first; i <= list->last; ++i) {
+        const ListLinePieces pieces = piecesOf(lines[i], i == list->first, list->continues(lines, i));
+        const std::vector<std::string_view> entries = entryTexts(pieces.body);
+        std::vector<std::string_view> kept;
+        for (std::size_t k = 0; k < entries.size(); ++k) {
+            const bool runsOn = k + 1 == entries.size() && i < list->last;
+            const bool spansLines = !trimmed(carried).empty();
+            const std::string entry = carried + std::string(entries[k]);
+            carried = runsOn ? entry : std::string();
+            const std::string command = runsOn ? std::string() : commandOf(withEscapesUndone(entry));
+            const bool counted = !command.empty();
+            if (counted && isThisProgram(command) && !spansLines)
+                removal.removedAt.push_back(place);
+            else
+                kept.push_back(entries[k]);
+            if (counted && isThisProgram(command) && spansLines)
+                removal.complete = false;
+            place += counted ? 1 : 0;
+        }
+        text += lineWithout(lines[i], pieces, kept, entries.size(), i == list->first, i == list->last);
+    }
+    for (std::size_t i = list->last + 1; i < lines.size(); ++i)
+        text += lines[i];
+    if (removal.removedAt.empty())
+        return {std::string(fileText), {}, removal.complete};
+    removal.text = std::move(text);
+    return removal;
+}
+
+std::optional<std::string> preferenceValue(std::string_view fileText, std::string_view key)
+{
+    const std::vector<std::string_view> lines = physicalLines(fileText);
+    const std::optional<LogicalLine> line = lastLineOfKey(lines, key);
+    if (!line)
+        return std::nullopt;
+    return std::string(trimmed(*keyValue(unescaped(lines, *line), key)));
+}
+
+std::string withPreferenceValue(std::string_view fileText, std::string_view key, std::string_view value)
+{
+    const std::vector<std::string_view> lines = physicalLines(fileText);
+    const std::optional<LogicalLine> line = lastLineOfKey(lines, key);
+    if (!line)
+        return std::string(fileText);
+    std::string text;
+    for (std::size_t i = 0; i < line->first; ++i)
+        text += lines[i];
+    const std::string_view first = lines[line->first];
+    std::size_t valueStart = first.find(':') + 1;
+    while (valueStart < first.size() && (first[valueStart] == ' ' || first[valueStart] == '\t'))
+        ++valueStart;
+    text += first.substr(0, valueStart);
+    text += value;
+    text += '\n';
+    for (std::size_t i = line->last + 1; i < lines.size(); ++i)
+        text += lines[i];
+    return text;
 }
 
 } // namespace orevin::launch

@@ -35,8 +35,30 @@ struct ProgramsEdit {
 // XScreenSaver puts its own screensavers after it when it starts.
 ProgramsEdit addToProgramsList(std::optional<std::string_view> fileText);
 
+struct ProgramsRemoval {
+    std::string text;
+    // The places on the list (from 0, as "selected:" counts them) that the
+    // program's entries had; empty when it was not on the list, and the text
+    // is then the file's own.
+    std::vector<std::size_t> removedAt;
+    // False when an entry of the program runs over several lines among other
+    // entries and was left in place.
+    bool complete = true;
+};
+
+// The file's text with every entry of the program, switched on or off, taken
+// off its programs list: a line that holds nothing else goes, a line shared
+// with other entries loses only the program's; every other line stays byte for byte.
+ProgramsRemoval removeFromProgramsList(std::string_view fileText);
+
 // The commands on the file's programs list, in order, as XScreenSaver reads
 // them ("-", visual and name taken off); the last "programs:" line counts.
 std::vector<std::string> programsOnList(std::string_view fileText);
+
+// The value of the file's last "key:" line, blanks trimmed; nothing without one.
+std::optional<std::string> preferenceValue(std::string_view fileText, std::string_view key);
+// The file with the value of its last "key:" line replaced, the key and the
+// blanks after the colon kept; the file's own text when it has no such line.
+std::string withPreferenceValue(std::string_view fileText, std::string_view key, std::string_view value);
 
 } // namespace orevin::launch

@@ -1,6 +1,7 @@
 #include "launch/XScreenSaverRegistration.h"
 
 #include "launch/XScreenSaverPrograms.h"
+#include "launch/XScreenSaverSelection.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -70,6 +71,69 @@ mode_t newFileMode()
     return 0666 & ~mask;
 }
 
+// The user's file, followed through a link, and its text when there is one.
+struct UserFile {
+    fs::path path;
+    mode_t mode = 0;
+    std::optional<std::string> text;
+    std::string error;
+};
+
+UserFile readUserFile(const fs::path& home)
+{
+    UserFile file;
+    file.path = home / ".xscreensaver";
+    std::error_code ignored;
+    // A linked file is changed where it lives, and the link stays.
+    if (fs::is_symlink(file.path, ignored))
+        file.path = fs::weakly_canonical(file.path, ignored);
+    struct stat status {};
+    const bool exists = ::stat(file.path.c_str(), &status) == 0;
+    file.mode = exists ? (status.st_mode & 07777) : newFileMode();
+    if (exists && !(file.text = readFile(file.path, file.error)))
+        file.error = file.path.string() + ": " + file.error;
+    return file;
+}
+
+// The old text to .xscreensaver.bak, then the new one over the file; answers
+// the reason when either fails.
+std::string rewrite(const UserFile& file, const std::string& text, std::optional<fs::path>& backup)
+{
+    if (file.text) {
+        const fs::path copy = file.path.string() + ".bak";
+        if (std::string error = replaceFile(copy, *file.text, file.mode); !error.empty())
+            return copy.string() + ": " + error;
+        backup = copy;
+    }
+    if (std::string error = replaceFile(file.path, text, file.mode); !error.empty())
+        return file.path.string() + ": " + error;
+    return {};
+}
+
+std::string keepSelection(const fs::path& selectionFile, const Selection& selection)
+{
+    std::error_code error;
+    fs::create_directories(selectionFile.parent_path(), error);
+    if (error)
+        return selectionFile.parent_path().string() + ": " + error.message();
+    if (std::string failure = replaceFile(selectionFile, selectionRecord(selection), 0600); !failure.empty())
+        return selectionFile.string() + ": " + failure;
+    return {};
+}
+
+std::optional<Selection> keptSelection(const fs::path& selectionFile)
+{
+    std::string ignored;
+    const std::optional<std::string> text = readFile(selectionFile, ignored);
+    return text ? parseSelectionRecord(*text) : std::nullopt;
+}
+
+void forgetSelection(const fs::path& selectionFile)
+{
+    std::error_code ignored;
+    fs::remove(selectionFile, ignored);
+}
+
 } // namespace
 
 fs::path homeFolder()
@@ -81,40 +145,54 @@ fs::path homeFolder()
     return ".";
 }
 
-Registration registerInXScreenSaver(const fs::path& home)
+fs::path selectionFileIn(const fs::path& home)
+{
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const fs::path data = dataHome && fs::path(dataHome).is_absolute() ? fs::path(dataHome) : home / ".local/share";
+    return data / "orevin" / "xscreensaver-selection";
+}
+
+Registration registerInXScreenSaver(const fs::path& home, const fs::path& selectionFile)
 {
     Registration result;
-    result.file = home / ".xscreensaver";
-    std::error_code ignored;
-    // A linked file is changed where it lives, and the link stays.
-    if (fs::is_symlink(result.file, ignored))
-        result.file = fs::weakly_canonical(result.file, ignored);
-
-    struct stat status {};
-    const bool exists = ::stat(result.file.c_str(), &status) == 0;
-    std::optional<std::string> old;
-    if (exists && !(old = readFile(result.file, result.error))) {
-        result.error = result.file.string() + ": " + result.error;
+    const UserFile file = readUserFile(home);
+    result.file = file.path;
+    if (!(result.error = file.error).empty())
         return result;
-    }
-    const ProgramsEdit edit = addToProgramsList(old ? std::optional<std::string_view>(*old) : std::nullopt);
+    const std::optional<std::string_view> old = file.text ? std::optional<std::string_view>(*file.text) : std::nullopt;
+    const ProgramsEdit edit = addToProgramsList(old);
     if (!edit.changed)
         return result;
-
-    const mode_t mode = exists ? (status.st_mode & 07777) : newFileMode();
-    if (old) {
-        const fs::path backup = result.file.string() + ".bak";
-        if (std::string error = replaceFile(backup, *old, mode); !error.empty()) {
-            result.error = backup.string() + ": " + error;
-            return result;
-        }
-        result.backup = backup;
-    }
-    if (std::string error = replaceFile(result.file, edit.text, mode); !error.empty()) {
-        result.error = result.file.string() + ": " + error;
+    if (!(result.error = keepSelection(selectionFile, selectionIn(old))).empty())
+        return result;
+    if (!(result.error = rewrite(file, edit.text, result.backup)).empty()) {
+        forgetSelection(selectionFile);
         return result;
     }
     result.added = true;
+    return result;
+}
+
+Unregistration unregisterFromXScreenSaver(const fs::path& home, const fs::path& selectionFile)
+{
+    Unregistration result;
+    const UserFile file = readUserFile(home);
+    result.file = file.path;
+    if (!(result.error = file.error).empty())
+        return result;
+    const ProgramsRemoval removal = removeFromProgramsList(file.text.value_or(""));
+    if (!removal.complete) {
+        result.error = file.path.string() + ": запись Оревина разбита на несколько строк вместе с другими, "
+                                            "уберите её вручную";
+        return result;
+    }
+    if (!removal.removedAt.empty()) {
+        const std::string text = withSelectionRestored(removal.text, removal.removedAt, keptSelection(selectionFile));
+        if (!(result.error = rewrite(file, text, result.backup)).empty())
+            return result;
+        result.removed = true;
+    }
+    forgetSelection(selectionFile);
     return result;
 }
 

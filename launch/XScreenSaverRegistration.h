@@ -1,5 +1,6 @@
 #pragma once
-// --register-xscreensaver: the program onto the list of the user's ~/.xscreensaver.
+// --register-xscreensaver and --unregister-xscreensaver: the program onto
+// the list of the user's ~/.xscreensaver, and off it again.
 
 #include <filesystem>
 #include <optional>
@@ -19,9 +20,29 @@ struct Registration {
 // Edits home/.xscreensaver (or the file it links to) in place: the old file is
 // copied to .xscreensaver.bak, the new text written beside it and renamed over
 // it, so a reader never sees half a file. The file keeps its permissions.
-Registration registerInXScreenSaver(const std::filesystem::path& home);
+// What XScreenSaver showed until then goes to selectionFile, for the way back.
+Registration registerInXScreenSaver(const std::filesystem::path& home, const std::filesystem::path& selectionFile);
+
+struct Unregistration {
+    std::filesystem::path file;
+    bool removed = false;
+    std::optional<std::filesystem::path> backup;
+    // Set when the file could not be read or written; nothing was changed then.
+    std::string error;
+};
+
+// Takes the program off the list of home/.xscreensaver the same way, every
+// other line kept, and gives XScreenSaver back the selection kept in
+// selectionFile when the program was the one selected; the record goes.
+// Without the program on the list (or without a file) nothing changes.
+Unregistration unregisterFromXScreenSaver(const std::filesystem::path& home,
+                                          const std::filesystem::path& selectionFile);
 
 // $HOME, or the home folder of the user's account when it is unset.
 std::filesystem::path homeFolder();
+
+// Where the registration keeps the selection: the program's private folder,
+// $XDG_DATA_HOME/orevin or home/.local/share/orevin.
+std::filesystem::path selectionFileIn(const std::filesystem::path& home);
 
 } // namespace orevin::launch

@@ -12,7 +12,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orevin)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_PACKAGE_CONTACT "Оревин developers <orevin@example.org>")
+set(CPACK_PACKAGE_CONTACT "The Оревин developers <orevin@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "full-screen year calendar screensaver with Russian texts")
 # CPack puts the summary first itself.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Оревин covers the screen with a wall calendar of the current year: twelve
@@ -37,7 +37,10 @@ set(CPACK_OREVIN_DATA_DEPENDS "libsdl2-mixer-2.0-0, timgm6mb-soundfont, fonts-li
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xscreensaver | xautolock | xss-lock")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_OREVIN_OBJCOPY "${CMAKE_OBJCOPY}")
 # Debian keeps manual pages and changelogs gzipped; the plain install keeps them readable.
-set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_SOURCE_DIR}/CompressDocs.cmake")
+set(CPACK_PRE_BUILD_SCRIPTS
+    "${CMAKE_CURRENT_SOURCE_DIR}/CompressDocs.cmake"
+    "${CMAKE_CURRENT_SOURCE_DIR}/DropComment.cmake")
 
 include(CPack)

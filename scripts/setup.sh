@@ -1,20 +1,27 @@
-# Sourced by ./run and ./test: installs the Debian packages that are missing and
-# builds the program, its installation tree and its tests into build/.
+# Sourced by ./run, ./test and packaging/build-deb.sh: installs the Debian
+# packages that are missing and builds into build/. What is installed and
+# built depends on SETUP_FOR, set before sourcing:
+#   run      (./run, the default) building and running the program; the
+#            headless tools only when there is no display
+#   package  (build-deb.sh) that, and the tools that make and check the .deb
+#   test     (./test) all of it, and the tools the tests use
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
+SETUP_FOR="${SETUP_FOR:-run}"
 
-PACKAGES=(
-    cmake g++ make pkg-config
-    qt6-base-dev libsdl2-mixer-dev libgtest-dev
-    fonts-liberation2 timgm6mb-soundfont
-    xvfb xauth xdotool x11-utils imagemagick faketime python3
-    libxcb1-dev dpkg-dev file lintian desktop-file-utils libxml2-utils man-db xscreensaver
-    libxcb-damage0-dev libjpeg-dev
-    clang libclang-rt-14-dev libfuzzer-14-dev
-    xserver-xephyr x11-xserver-utils
-)
+source "$ROOT/scripts/packages.sh"
+
+wanted_packages() {
+    PACKAGES=("${RUN_PACKAGES[@]}")
+    case "$SETUP_FOR" in
+    run) [ -n "${DISPLAY:-}" ] || PACKAGES+=("${HEADLESS_PACKAGES[@]}") ;;
+    package) PACKAGES+=("${PACKAGE_PACKAGES[@]}") ;;
+    test) PACKAGES+=("${HEADLESS_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+    *) echo "setup.sh: SETUP_FOR is run, package or test, not '$SETUP_FOR'" >&2; return 1 ;;
+    esac
+}
 
 install_missing_packages() {
     local missing=()
@@ -29,13 +36,19 @@ install_missing_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-build_all() {
+# The tests need everything; running and packing need the program alone.
+build() {
     cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$BUILD" -j "$(nproc)"
+    if [ "$SETUP_FOR" = test ]; then
+        cmake --build "$BUILD" -j "$(nproc)"
+    else
+        cmake --build "$BUILD" -j "$(nproc)" --target orevin
+    fi
 }
 
+wanted_packages
 install_missing_packages
-build_all
+build
 
 export OREVIN_DRIVE_C="$BUILD/drive_c"
 INSTALL_DIR="$OREVIN_DRIVE_C/Program Files/Варлон/Оревин"

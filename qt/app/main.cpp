@@ -9,6 +9,7 @@
 #include "qt/app/Signals.h"
 #include "qt/app/StateDump.h"
 #include "qt/app/TargetChoice.h"
+#include "qt/app/TitleEncoding.h"
 #include "qt/app/WarmUp.h"
 #include "qt/system/QtServices.h"
 #include "qt/view/FormView.h"
@@ -52,6 +53,7 @@ int main(int argc, char* argv[])
     orevin::warmUpForLoad(switches);
     orevin::reportDisplayFailureBriefly();
     QApplication app(argc, argv);
+    orevin::encodeWindowTitlesFromUtf8();
     orevin::displayStarted();
     QApplication::setApplicationName(QStringLiteral("orevin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Оревин"));

@@ -34,7 +34,8 @@ help_and_version() {
     run_program -- --help
     [ "$CODE" = 0 ] && [ -z "$ERR" ] || fail "--help: exit code $CODE, stderr '$ERR'"
     local option
-    for option in --help --version --root -root --window-id -window-id --register-xscreensaver /s /c /p; do
+    for option in --help --version --root -root --window-id -window-id --register-xscreensaver \
+        --unregister-xscreensaver --no-music /s /c /p; do
         grep -qe "  $option\b" <<<"$OUT" || grep -qe ", $option\b" <<<"$OUT" || fail "--help does not list $option"
     done
     grep -q '^Использование: orevin' <<<"$OUT" || fail "--help is not in Russian"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package that cpack builds: its control fields and file list, strict
-# permissions, a stripped program, compressed documents, no lintian errors. As
+# permissions, a stripped and hardened program without compiler notes,
+# compressed documents, a machine-readable copyright, and from lintian, even
+# pedantic, only the two notes its layout brings (below). As
 # root, where orevin is not installed yet, it is installed with apt-get, runs
 # for an unprivileged user, and apt-get purge takes every file away again.
 source "$(dirname "$0")/lib.sh"
@@ -28,7 +30,7 @@ packaged_files=(
 required_depends=(libc6 libqt6widgets6 libqt6gui6 libsdl2-mixer-2.0-0 timgm6mb-soundfont fonts-liberation2)
 
 build_package() {
-    (cd "$OREVIN_BUILD_DIR" && cpack -G DEB -B "$WORK/package") >"$WORK/cpack.log" 2>&1 ||
+    bash "$(dirname "$0")/../../packaging/cpack-deb.sh" "$OREVIN_BUILD_DIR" "$WORK/package" >"$WORK/cpack.log" 2>&1 ||
         { cat "$WORK/cpack.log" >&2; fail "cpack failed"; }
     DEB="$WORK/package/orevin_${VERSION}_amd64.deb"
     [ -f "$DEB" ] || fail "no $(basename "$DEB") in $(ls "$WORK/package")"
@@ -41,7 +43,8 @@ check_control() {
         actual="$(dpkg-deb -f "$DEB" "${field%% *}")"
         [ "$actual" = "$expected" ] || fail "${field%% *} is '$actual', expected '$expected'"
     done
-    [ -n "$(dpkg-deb -f "$DEB" Maintainer)" ] || fail "no Maintainer"
+    [ "$(dpkg-deb -f "$DEB" Maintainer)" = "The Оревин developers <orevin@example.org>" ] ||
+        fail "the maintainer is not the project: $(dpkg-deb -f "$DEB" Maintainer)"
     local depends package
     depends="$(dpkg-deb -f "$DEB" Depends)"
     for package in "${required_depends[@]}"; do
@@ -50,7 +53,8 @@ check_control() {
 }
 
 check_files() {
-    dpkg-deb -c "$DEB" >"$WORK/contents.txt"
+    # tar lists names in the locale's character set; the POSIX locale would show octal escapes.
+    LC_ALL=C.UTF-8 dpkg-deb -c "$DEB" >"$WORK/contents.txt"
     local path
     for path in "${packaged_files[@]}"; do
         grep -qF " ./$path" "$WORK/contents.txt" || fail "the package lacks $path"
@@ -66,9 +70,48 @@ check_files() {
     gzip -t "$WORK/unpacked/usr/share/man/man1/orevin.1.gz" || fail "the manual page is not gzip"
 }
 
+# Debian's hardening (fortified calls, stack protector, RELRO, BIND_NOW) and
+# no .comment section.
+check_hardening() {
+    local program="$WORK/unpacked/$PROGRAM_DIR/orevin"
+    readelf -lW "$program" | grep -q GNU_RELRO || fail "no RELRO"
+    readelf -dW "$program" | grep -q 'BIND_NOW' || fail "no BIND_NOW"
+    readelf --dyn-syms -W "$program" >"$WORK/symbols.txt"
+    grep -q ' __stack_chk_fail' "$WORK/symbols.txt" || fail "no stack protector"
+    grep -qE ' __[a-z]+_chk' "$WORK/symbols.txt" || fail "no fortified functions"
+    readelf -SW "$program" | grep -qF '.comment' && fail "the program keeps its .comment section"
+    return 0
+}
+
+# Machine-readable (copyright format 1.0), MIT (Expat) for every part.
+check_copyright() {
+    local copyright="$WORK/unpacked/usr/share/doc/orevin/copyright" part
+    head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        fail "the copyright file is not machine-readable"
+    for part in '*' 'resources/pictures/*' 'resources/muz/orevin.mid' 'resources/Data/name.txt'; do
+        awk -v part="$part" '/^Files:/ { inside = ($2 == part) } inside && /^License: Expat$/ { found = 1 }
+            END { exit !found }' "$copyright" || fail "the copyright file names no licence for $part"
+    done
+    grep -q '^License: Expat$' "$copyright" && grep -q 'Permission is hereby granted, free of charge' "$copyright" ||
+        fail "the copyright file lacks the licence's text"
+}
+
+# The notes lintian may give: the program keeps its data beside it, as the
+# Windows installation did, in /usr/lib/orevin: the name-day file (a .txt,
+# taken for documentation) and the background picture.
+expected_lintian_tags=(
+    "package-contains-documentation-outside-usr-share-doc"
+    "image-file-in-usr-lib"
+)
+
 check_lintian() {
-    lintian --fail-on error "$DEB" >"$WORK/lintian.txt" 2>&1 || { cat "$WORK/lintian.txt" >&2; fail "lintian errors"; }
-    grep '^[EW]: ' "$WORK/lintian.txt" >&2 || true
+    LC_ALL=C.UTF-8 lintian -I --pedantic --fail-on error "$DEB" >"$WORK/lintian.txt" 2>"$WORK/lintian.err" ||
+        { cat "$WORK/lintian.txt" "$WORK/lintian.err" >&2; fail "lintian errors"; }
+    local line tag
+    while read -r line; do
+        tag="$(awk '{ print $3 }' <<<"$line")"
+        [[ " ${expected_lintian_tags[*]} " == *" $tag "* ]] || fail "lintian: $line"
+    done <"$WORK/lintian.txt"
 }
 
 # As root only, and only where the package is not installed already: the
@@ -121,6 +164,8 @@ steps() {
     build_package
     check_control
     check_files
+    check_hardening
+    check_copyright
     check_lintian
     install_run_purge
 }

@@ -57,13 +57,16 @@ check_descriptions() {
         fail "the screensaver entry names no desktops"
     xmllint --noout "$P/share/xscreensaver/config/orevin.xml" || fail "orevin.xml is not well-formed"
     grep -q '<command arg="--root"/>' "$P/share/xscreensaver/config/orevin.xml" || fail "orevin.xml lacks --root"
+    # XScreenSaver's settings show a checkbox that adds the switch when ticked.
+    [ "$(xmllint --xpath 'string(//boolean[@arg-set="--no-music"]/@_label)' "$P/share/xscreensaver/config/orevin.xml")" = \
+        "Без музыки" ] || fail "orevin.xml has no checkbox for --no-music"
     local warnings
     warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$P/share/man/man1/orevin.1" 2>&1 >"$WORK/man.txt")"
     [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
     # Justified lines are padded with spaces: one space between words is what counts.
     tr -s ' ' <"$WORK/man.txt" >"$WORK/man-words.txt"
     for text in "xautolock -time 5 -locker orevin" "xss-lock -- orevin" "xset s 300" "--register-xscreensaver" \
-        "Wayland sessions of GNOME and KDE"; do
+        "Wayland sessions of GNOME and KDE" "orevin --unregister-xscreensaver" "--no-music"; do
         grep -qF -- "$text" "$WORK/man-words.txt" || fail "the manual page does not say '$text'"
     done
 }

@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
+# `orevin --unregister-xscreensaver` gives back a user's ~/.xscreensaver as it
+# was before `--register-xscreensaver`, byte for byte, once the calendar had
+# been chosen there, keeps the file it changed as the backup, and a second
+# run changes nothing.
+#
 # The file that `orevin --register-xscreensaver` writes for a new user is one
 # the real XScreenSaver daemon reads: asked to blank the screen, it starts the
 # installed program, which draws the calendar inside the saver's window; asked
-# to unblank, it ends it, and logs no crash. XScreenSaver starts no
-# screensavers for root, so the test makes an account of its own (as root,
-# which CI is) and removes it again; elsewhere it is skipped.
+# to unblank, it ends it, and logs no crash. Unregistered, the daemon no longer
+# starts it. XScreenSaver starts no screensavers for root, so that part makes
+# an account of its own (as root, which CI is) and removes it again; elsewhere
+# it is skipped.
 source "$(dirname "$0")/lib.sh"
 
 ACCOUNT="orevin-e2e-$$"
@@ -35,7 +41,50 @@ wait_for_log() {
     fail "XScreenSaver did not log '$1'"
 }
 
+# A file as xscreensaver-settings writes it, qix (entry 1) the one shown.
+SETTINGS_FILE='# XScreenSaver Preferences File
+timeout:	0:10:00
+lock:		False
+
+mode:		one
+selected:	1
+
+programs:								      \
+				maze --root				    \n\
+  "Qix (solid)" 	qix -root -solid -segments 100		    \n\
+
+pointerHysteresis:	10
+'
+
+# orevin_for HOME ARGUMENT: the program's answer for a user with that home.
+orevin_for() {
+    (cd "$OREVIN_INSTALL_DIR" && env -u XDG_DATA_HOME HOME="$1" ./orevin "$2")
+}
+
+unregistration() {
+    local home="$WORK/anna" file="$WORK/anna/.xscreensaver" out
+    mkdir "$home"
+    printf '%s' "$SETTINGS_FILE" >"$file"
+    cp "$file" "$WORK/before"
+    orevin_for "$home" --register-xscreensaver >/dev/null || fail "registration failed"
+    # Anna picks the calendar, entry 2, in xscreensaver-settings.
+    sed -i 's/^selected:\t1$/selected:\t2/' "$file"
+    grep -q '^selected:	2$' "$file" || fail "the test could not choose the calendar"
+    cp "$file" "$WORK/chosen"
+
+    out="$(orevin_for "$home" --unregister-xscreensaver)" || fail "unregistration failed: $out"
+    grep -qF "Оревин убран из списка заставок XScreenSaver: $file" <<<"$out" || fail "unregistration said: $out"
+    cmp -s "$file" "$WORK/before" || fail "not the file from before the registration: $(diff "$WORK/before" "$file")"
+    cmp -s "$file.bak" "$WORK/chosen" || fail "the backup is not the file as it was"
+    [ ! -e "$home/.local/share/orevin/xscreensaver-selection" ] || fail "the kept selection is left behind"
+
+    out="$(orevin_for "$home" --unregister-xscreensaver)" || fail "a second unregistration failed: $out"
+    grep -qF "Оревина нет в списке заставок XScreenSaver" <<<"$out" || fail "a second unregistration said: $out"
+    cmp -s "$file" "$WORK/before" && cmp -s "$file.bak" "$WORK/chosen" || fail "a second unregistration changed files"
+}
+
 steps() {
+    unregistration
     if [ "$(id -u)" != 0 ]; then
         echo "SKIP: the test account needs root"
         return 0
@@ -80,6 +129,18 @@ steps() {
     if grep -E "child pid $pid .*(abnormally|unexpectedly)" "$WORK/xscreensaver.log" >&2; then
         fail "XScreenSaver took the end for a crash"
     fi
+    unregistered_not_started
+}
+
+# Unregistered, the daemon, which rereads the changed file, shows another
+# screensaver: it starts no copy of the program.
+unregistered_not_started() {
+    as_account orevin --unregister-xscreensaver >/dev/null || fail "unregistration failed"
+    grep -q 'orevin --root' "$HOME_DIR/.xscreensaver" && fail "the program is still on the list: $(cat "$HOME_DIR/.xscreensaver")"
+    as_account xscreensaver-command -activate >/dev/null || fail "xscreensaver-command -activate after unregistering failed"
+    sleep 3
+    pgrep -u "$ACCOUNT" -x orevin >/dev/null && fail "XScreenSaver still starts the program after unregistering"
+    as_account xscreensaver-command -deactivate >/dev/null || true
     return 0
 }
 

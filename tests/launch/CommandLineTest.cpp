@@ -26,6 +26,9 @@ TEST(CommandLine, Actions)
         {"short help", {"-h"}, Action::ShowHelp},
         {"version", {"--version"}, Action::ShowVersion},
         {"registration", {"--register-xscreensaver"}, Action::RegisterXScreenSaver},
+        {"unregistration", {"--unregister-xscreensaver"}, Action::UnregisterXScreenSaver},
+        {"a wrong option stops the unregistration", {"--unregister-xscreensaver", "--window-id"}, Action::Refuse},
+        {"the calendar without music", {"--no-music"}, Action::ShowCalendar},
         {"help before everything", {"--version", "--window-id", "zz", "--help"}, Action::ShowHelp},
         {"version before a wrong option", {"--version", "--window-id"}, Action::ShowVersion},
         {"the window id takes the next argument, whatever it is", {"--window-id", "--version"}, Action::Refuse},
@@ -66,6 +69,26 @@ TEST(CommandLine, ScreensaverModes)
         EXPECT_EQ(line.root, c.root);
         EXPECT_EQ(line.windowId, c.windowId);
         EXPECT_TRUE(line.passedOn.empty());
+    }
+}
+
+TEST(CommandLine, MusicSwitch)
+{
+    struct Case {
+        const char* name;
+        std::initializer_list<std::string_view> arguments;
+        bool music;
+    };
+    const Case cases[] = {
+        {"music by default", {"--root"}, true},
+        {"--no-music", {"--no-music"}, false},
+        {"among XScreenSaver's options", {"--root", "--no-music"}, false},
+        {"one dash is not it", {"-no-music"}, true},
+        {"a value of Qt's is not it", {"-display", "--no-music"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(parse(c.arguments).music, c.music);
     }
 }
 
@@ -110,6 +133,8 @@ TEST(CommandLine, SwitchesAndQtOptionsArePassedOnInOrder)
         {"/s", {"/s"}, {"/s"}, std::nullopt, std::nullopt, "/s"},
         {"/p with its window", {"/p", "1234"}, {"/p", "1234"}, std::nullopt, std::nullopt, "/p 1234"},
         {"/c among XScreenSaver's options", {"--root", "/c"}, {"/c"}, std::nullopt, std::nullopt, "/c"},
+        {"--no-music for the handlers", {"--no-music", "/s"}, {"--no-music", "/s"}, std::nullopt, std::nullopt,
+         "--no-music /s"},
         {"Qt's platform", {"-platform", "offscreen", "/s"}, {"-platform", "offscreen", "/s"}, "offscreen",
          std::nullopt, "/s"},
         {"Qt's display with two dashes", {"--display", ":7"}, {"--display", ":7"}, std::nullopt, ":7", ""},

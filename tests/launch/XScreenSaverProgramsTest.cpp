@@ -159,3 +159,72 @@ TEST(XScreenSaverPrograms, ReadsTheListAsXScreenSaverDoes)
         EXPECT_EQ(programsOnList(c.file), c.commands);
     }
 }
+
+TEST(XScreenSaverPrograms, RemovesTheProgramKeepingEveryOtherLine)
+{
+    struct Removal {
+        const char* name;
+        std::string before;
+        std::string after;
+        std::vector<std::size_t> removedAt;
+    };
+    const Removal cases[] = {
+        {"the line the registration added", settingsFileWithProgram, settingsFile, {4}},
+        {"switched off", "programs: \\\n  maze --root \\n\\\n-\t\t\torevin --root \\n\\\n\n",
+         "programs: \\\n  maze --root \\n\\\n\n", {1}},
+        {"every entry of it", "programs: \\\n orevin --root \\n\\\n  maze --root \\n\\\n orevin -root --no-music \\n\\\n\n",
+         "programs: \\\n  maze --root \\n\\\n\n", {0, 2}},
+        {"by its full path, on the key's line", "programs: /usr/libexec/xscreensaver/orevin -root\nlock: False\n",
+         "programs:\nlock: False\n", {0}},
+        {"a line shared with others loses only the program",
+         "programs: maze --root \\n orevin --root \\n qix --root\n", "programs: maze --root \\n qix --root\n", {1}},
+        {"the list's last line becomes empty, so the one before does not run on",
+         "programs: \\\n  maze --root \\n\\\n  orevin --root\nlock: False\n",
+         "programs: \\\n  maze --root \\n\\\n\nlock: False\n", {1}},
+        {"of two lists the last one counts",
+         "programs: orevin --root\nlock: False\nprograms: \\\n  orevin --root \\n\\\n\n",
+         "programs: orevin --root\nlock: False\nprograms: \\\n\n", {0}},
+        {"a program whose name only begins the same stays", "programs: \\\n  orevinx --root \\n\\\n\n",
+         "programs: \\\n  orevinx --root \\n\\\n\n", {}},
+        {"no list", "mode: one\n", "mode: one\n", {}},
+    };
+    for (const Removal& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramsRemoval removal = removeFromProgramsList(c.before);
+        EXPECT_TRUE(removal.complete);
+        EXPECT_EQ(removal.text, c.after);
+        EXPECT_EQ(removal.removedAt, c.removedAt);
+    }
+}
+
+TEST(XScreenSaverPrograms, RemovingUndoesAddingForEveryList)
+{
+    for (const Case& c : additions) {
+        SCOPED_TRACE(c.name);
+        const ProgramsRemoval removal = removeFromProgramsList(addToProgramsList(c.before).text);
+        EXPECT_EQ(programsOnList(removal.text), programsOnList(c.before.value_or("")));
+        EXPECT_EQ(removeFromProgramsList(removal.text).removedAt, std::vector<std::size_t>{})
+            << "a second removal finds nothing";
+    }
+}
+
+TEST(XScreenSaverPrograms, AnEntryRunningOverLinesAmongOthersIsLeftAlone)
+{
+    const std::string file = "programs: \\\n  maze --root \\n\\\n  orevin --root \\\n --no-music \\n\\\n\n";
+    const ProgramsRemoval removal = removeFromProgramsList(file);
+    EXPECT_FALSE(removal.complete);
+    EXPECT_EQ(removal.text, file);
+}
+
+TEST(XScreenSaverPrograms, PreferenceValues)
+{
+    EXPECT_EQ(preferenceValue(settingsFile, "selected"), "2");
+    EXPECT_EQ(preferenceValue(settingsFile, "mode"), "one");
+    EXPECT_EQ(preferenceValue("Mode:\trandom\nmode: blank \n", "mode"), "blank") << "the last line counts";
+    EXPECT_EQ(preferenceValue("# mode: one\n", "mode"), std::nullopt);
+
+    EXPECT_EQ(withPreferenceValue("lock:\tTrue\nselected:\t12\ntimeout: 1\n", "selected", "-1"),
+              "lock:\tTrue\nselected:\t-1\ntimeout: 1\n");
+    EXPECT_EQ(withPreferenceValue("mode: one", "mode", "random"), "mode: random\n");
+    EXPECT_EQ(withPreferenceValue("lock: True\n", "selected", "3"), "lock: True\n") << "no line, no change";
+}

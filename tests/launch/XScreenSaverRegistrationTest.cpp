@@ -40,6 +40,9 @@ struct Home {
     orevin::testing::TempFolder temp;
     fs::path file = temp.path() / ".xscreensaver";
     fs::path backup = temp.path() / ".xscreensaver.bak";
+    // The program's private folder, kept apart so the home holds only the files above.
+    orevin::testing::TempFolder data;
+    fs::path selection = data.path() / "orevin" / "xscreensaver-selection";
 };
 
 } // namespace
@@ -50,7 +53,7 @@ TEST(XScreenSaverRegistration, ChangesAnExistingFileOnceAndKeepsTheOldOne)
     write(home.file, userFile);
     ::chmod(home.file.c_str(), 0600);
 
-    const Registration first = registerInXScreenSaver(home.temp.path());
+    const Registration first = registerInXScreenSaver(home.temp.path(), home.selection);
     EXPECT_TRUE(first.error.empty()) << first.error;
     EXPECT_TRUE(first.added);
     EXPECT_EQ(first.file, home.file);
@@ -62,7 +65,7 @@ TEST(XScreenSaverRegistration, ChangesAnExistingFileOnceAndKeepsTheOldOne)
 
     const std::string afterFirst = contents(home.file);
     write(home.backup, "older backup");
-    const Registration second = registerInXScreenSaver(home.temp.path());
+    const Registration second = registerInXScreenSaver(home.temp.path(), home.selection);
     EXPECT_TRUE(second.error.empty()) << second.error;
     EXPECT_FALSE(second.added);
     EXPECT_FALSE(second.backup);
@@ -75,7 +78,7 @@ TEST(XScreenSaverRegistration, ChangesAnExistingFileOnceAndKeepsTheOldOne)
 TEST(XScreenSaverRegistration, CreatesAMissingFileWithoutABackup)
 {
     Home home;
-    const Registration registration = registerInXScreenSaver(home.temp.path());
+    const Registration registration = registerInXScreenSaver(home.temp.path(), home.selection);
     EXPECT_TRUE(registration.error.empty()) << registration.error;
     EXPECT_TRUE(registration.added);
     EXPECT_FALSE(registration.backup);
@@ -91,7 +94,7 @@ TEST(XScreenSaverRegistration, ALinkedFileIsChangedWhereItLives)
     write(dotfiles / "xscreensaver", userFile);
     fs::create_symlink(dotfiles / "xscreensaver", home.file);
 
-    const Registration registration = registerInXScreenSaver(home.temp.path());
+    const Registration registration = registerInXScreenSaver(home.temp.path(), home.selection);
     EXPECT_TRUE(registration.added);
     EXPECT_TRUE(fs::is_symlink(home.file));
     EXPECT_EQ(contents(dotfiles / "xscreensaver"), addToProgramsList(userFile).text);
@@ -103,9 +106,79 @@ TEST(XScreenSaverRegistration, AFileThatCannotBeWrittenIsAnError)
     Home home;
     const fs::path notAFolder = home.temp.path() / "home";
     write(notAFolder, "a file where the home folder should be");
-    const Registration registration = registerInXScreenSaver(notAFolder);
+    const Registration registration = registerInXScreenSaver(notAFolder, home.selection);
     EXPECT_FALSE(registration.added);
     EXPECT_NE(registration.error.find((notAFolder / ".xscreensaver").string()), std::string::npos)
         << registration.error;
     EXPECT_EQ(contents(notAFolder), "a file where the home folder should be");
+}
+
+namespace {
+
+// mode one, selected 1 (qix); registered, the program is entry 2.
+const std::string chosenFile = "mode:\t\tone\nselected:\t1\n\nprograms: \\\n  maze --root \\n\\\n  qix --root \\n\\\n\n";
+
+std::string withSelected(const std::string& text, const std::string& from, const std::string& to)
+{
+    std::string changed = text;
+    changed.replace(changed.find("selected:\t" + from), from.size() + 10, "selected:\t" + to);
+    return changed;
+}
+
+} // namespace
+
+TEST(XScreenSaverRegistration, UnregisteringGivesTheFileBackByteForByte)
+{
+    Home home;
+    write(home.file, chosenFile);
+    ::chmod(home.file.c_str(), 0600);
+    ASSERT_TRUE(registerInXScreenSaver(home.temp.path(), home.selection).added);
+    EXPECT_TRUE(fs::exists(home.selection)) << "the selection is kept for the way back";
+    // The user picks Оревин in xscreensaver-settings.
+    const std::string chosen = withSelected(contents(home.file), "1", "2");
+    write(home.file, chosen);
+
+    const Unregistration first = unregisterFromXScreenSaver(home.temp.path(), home.selection);
+    EXPECT_TRUE(first.error.empty()) << first.error;
+    EXPECT_TRUE(first.removed);
+    EXPECT_EQ(first.backup, home.backup);
+    EXPECT_EQ(contents(home.file), chosenFile) << "the entry gone, qix selected again";
+    EXPECT_EQ(contents(home.backup), chosen);
+    EXPECT_EQ(permissions(home.file), 0600u);
+    EXPECT_FALSE(fs::exists(home.selection)) << "nothing is left behind";
+
+    const Unregistration second = unregisterFromXScreenSaver(home.temp.path(), home.selection);
+    EXPECT_TRUE(second.error.empty()) << second.error;
+    EXPECT_FALSE(second.removed);
+    EXPECT_FALSE(second.backup);
+    EXPECT_EQ(contents(home.file), chosenFile);
+    EXPECT_EQ(contents(home.backup), chosen) << "a run that changes nothing leaves the backup alone";
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.temp.path()), fs::directory_iterator()), 2)
+        << "no temporary file is left";
+}
+
+TEST(XScreenSaverRegistration, UnregisteringWhatTheRegistrationCreated)
+{
+    Home home;
+    ASSERT_TRUE(registerInXScreenSaver(home.temp.path(), home.selection).added);
+    const Unregistration unregistration = unregisterFromXScreenSaver(home.temp.path(), home.selection);
+    EXPECT_TRUE(unregistration.removed);
+    const std::string after = contents(home.file);
+    EXPECT_TRUE(programsOnList(after).empty());
+    EXPECT_NE(after.find("mode:\t\trandom\nselected:\t-1\n"), std::string::npos) << "XScreenSaver's defaults: " << after;
+}
+
+TEST(XScreenSaverRegistration, UnregisteringWithoutARecordOrAFile)
+{
+    Home home;
+    const Unregistration none = unregisterFromXScreenSaver(home.temp.path(), home.selection);
+    EXPECT_TRUE(none.error.empty()) << none.error;
+    EXPECT_FALSE(none.removed);
+    EXPECT_FALSE(fs::exists(home.file)) << "no file is made";
+
+    // Registered by a version that kept no record, and chosen.
+    write(home.file, withSelected(addToProgramsList(chosenFile).text, "1", "2"));
+    const Unregistration older = unregisterFromXScreenSaver(home.temp.path(), home.selection);
+    EXPECT_TRUE(older.removed);
+    EXPECT_EQ(contents(home.file), "mode:\t\trandom\nselected:\t-1\n\nprograms: \\\n  maze --root \\n\\\n  qix --root \\n\\\n\n");
 }

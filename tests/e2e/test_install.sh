@@ -73,14 +73,6 @@ snapshot() {
     find "$P" -printf '%P\t%s\t%m\t%T@\t%l\n' | sort
 }
 
-# percent_unlike SHOT PICTURE: share of the screen's pixels that differ clearly
-# from PICTURE stretched over the whole screen.
-percent_unlike() {
-    convert "$2" -resize "${SCREEN_SIZE}!" "$WORK/stretched.png"
-    { compare -metric AE -fuzz 8% "$1" "$WORK/stretched.png" null: 2>&1 || true; } |
-        awk -v total=$((${SCREEN_SIZE%x*} * ${SCREEN_SIZE#*x})) '{ printf "%d\n", $1 * 100 / total }'
-}
-
 run_from_elsewhere() {
     local elsewhere="$WORK/elsewhere" sound="$WORK/sound.raw" installed="$P/$PROGRAM_DIR"
     STATE="$WORK/state.txt"

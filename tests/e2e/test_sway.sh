@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The calendar on sway without XWayland: full screen above sway's bar and
 # above a window opened after the start, which gets neither the screen nor
-# the keys; with two outputs the calendar on the first, laid out for it, and
-# the second covered by the background picture, both gone at the end. A
-# character key ends it, another key does not, and so does SIGTERM, each with
-# code 0; started by swayidle it shows and ends on a key as well.
+# the keys, and laid out afresh when its output changes size; with two
+# outputs the calendar on the first, laid out for it, and the second covered
+# by the background picture, both gone at the end. A character key ends it,
+# another key does not, and so does SIGTERM, each with code 0; started by
+# swayidle it shows and ends on a key as well.
 source "$(dirname "$0")/wayland.sh"
 
 DAY="2026-03-04 12:00:00"
@@ -43,6 +44,22 @@ one_output() {
     type_keys x
     wait_exit 30
     [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after a key"
+}
+
+# The output's mode changed while it shows: laid out as a start at the new size.
+output_resized() {
+    start_calendar "output resized"
+    swaymsg output HEADLESS-1 mode 800x600 >/dev/null
+    for _ in $(seq 1 100); do
+        dump_state
+        [ "$(field window 2)" = "0,0,800,600" ] && break
+        sleep 0.2
+    done
+    expect_field window 2 "0,0,800,600"
+    expect_field Image2 2 "709,529,91,71"
+    swaymsg output HEADLESS-1 mode 1024x768 >/dev/null
+    type_keys x
+    wait_exit 30
 }
 
 window_opened_later() {
@@ -123,6 +140,7 @@ steps() {
     start_sway "output HEADLESS-1 mode 1024x768 position 0 0" \
         "bar {" "    position top" "    status_command echo bar" "}"
     one_output
+    output_resized
     window_opened_later
     started_by_swayidle
     two_outputs

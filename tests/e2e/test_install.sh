@@ -63,6 +63,7 @@ check_descriptions() {
     # Justified lines are padded with spaces: one space between words is what counts.
     tr -s ' ' <"$WORK/man.txt" >"$WORK/man-words.txt"
     for text in "xautolock -time 5 -locker orevin" "xss-lock -- orevin" "xset s 300" "--register-xscreensaver" \
+        "swayidle -w timeout 300 orevin" \
         "Wayland sessions of GNOME and KDE"; do
         grep -qF -- "$text" "$WORK/man-words.txt" || fail "the manual page does not say '$text'"
     done

@@ -1,6 +1,7 @@
 #include "launch/BeforeDisplay.h"
 
 #include "launch/DisplayCheck.h"
+#include "launch/QtPlatform.h"
 #include "launch/UsageText.h"
 #include "launch/XScreenSaverRegistration.h"
 
@@ -53,8 +54,8 @@ int unregisterProgram(std::ostream& out, std::ostream& err)
     return 0;
 }
 
-std::optional<int> exitBeforeDisplay(const CommandLine& line, const TargetChoice& choice, std::ostream& out,
-                                     std::ostream& err)
+std::optional<int> exitBeforeDisplay(const CommandLine& line, const TargetChoice& choice,
+                                     const DisplayEnvironment& environment, std::ostream& out, std::ostream& err)
 {
     switch (line.action) {
     case Action::ShowHelp:
@@ -77,11 +78,9 @@ std::optional<int> exitBeforeDisplay(const CommandLine& line, const TargetChoice
         err << "orevin: " << choice.problem << '\n';
         return exitUsage;
     }
-    if (opensX11Display(line, std::getenv("QT_QPA_PLATFORM"))) {
-        if (const std::optional<std::string> problem = x11DisplayProblem(line, std::getenv("DISPLAY"))) {
-            err << *problem << '\n';
-            return 1;
-        }
+    if (const std::optional<std::string> problem = displayProblem(line, environment)) {
+        err << *problem << '\n';
+        return 1;
     }
     return std::nullopt;
 }
@@ -91,10 +90,15 @@ std::optional<int> exitBeforeDisplay(const CommandLine& line, const TargetChoice
 Start handleBeforeDisplay(int argc, const char* const argv[], std::ostream& out, std::ostream& err)
 {
     const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
-    Start start{parseCommandLine(arguments), WholeScreen{}, std::nullopt};
+    Start start{parseCommandLine(arguments), WholeScreen{}, std::nullopt, std::nullopt};
     const TargetChoice choice = targetRequest(start.line, std::getenv("XSCREENSAVER_WINDOW"));
     start.target = choice.target;
-    start.exitCode = exitBeforeDisplay(start.line, choice, out, err);
+    DisplayEnvironment environment{std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")};
+    start.qtPlatform = platformToForce(start.line, start.target, environment);
+    // The check is of the display that the platform Qt will start on opens.
+    if (start.qtPlatform)
+        environment.qpaPlatform = start.qtPlatform->c_str();
+    start.exitCode = exitBeforeDisplay(start.line, choice, environment, out, err);
     return start;
 }
 

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace orevin::launch {
 
@@ -14,12 +15,15 @@ namespace orevin::launch {
 struct Start {
     CommandLine line;
     TargetRequest target;
+    // Set when the program names Qt's platform itself: QT_QPA_PLATFORM is set
+    // to it before Qt starts.
+    std::optional<std::string> qtPlatform;
     // Set when the program ends here: help, version, registration, a wrong
     // option, no display. Unset when the calendar may start.
     std::optional<int> exitCode;
 };
 
-// Reads QT_QPA_PLATFORM, DISPLAY, XSCREENSAVER_WINDOW and HOME.
+// Reads QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY, XSCREENSAVER_WINDOW and HOME.
 Start handleBeforeDisplay(int argc, const char* const argv[], std::ostream& out, std::ostream& err);
 
 } // namespace orevin::launch

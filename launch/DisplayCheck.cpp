@@ -1,20 +1,19 @@
 #include "launch/DisplayCheck.h"
 
+#include "launch/QtPlatform.h"
+
 namespace orevin::launch {
 
-bool opensX11Display(const CommandLine& line, const char* qpaPlatformVariable)
+std::optional<std::string> displayProblem(const CommandLine& line, const DisplayEnvironment& environment)
 {
-    std::string platform = line.qtPlatform ? *line.qtPlatform : qpaPlatformVariable ? qpaPlatformVariable : "";
-    // "xcb:option=value": the options follow the name.
-    platform = platform.substr(0, platform.find(':'));
-    return platform.empty() || platform == "xcb";
-}
-
-std::optional<std::string> x11DisplayProblem(const CommandLine& line, const char* displayVariable)
-{
-    const std::string name = line.qtDisplay ? *line.qtDisplay : displayVariable ? displayVariable : "";
-    if (name.empty())
+    const std::string platform = platformName(line.qtPlatform ? line.qtPlatform->c_str() : environment.qpaPlatform);
+    if (namesX11Display(line, environment))
+        return std::nullopt;
+    if (platform == "xcb")
         return "orevin: нет дисплея X11 (переменная DISPLAY не задана), календарь показать негде";
+    const bool wayland = environment.waylandDisplay && *environment.waylandDisplay;
+    if (platform.empty() && !wayland)
+        return "orevin: нет дисплея (не заданы ни WAYLAND_DISPLAY, ни DISPLAY), календарь показать негде";
     return std::nullopt;
 }
 

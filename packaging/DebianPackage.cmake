@@ -32,9 +32,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_SOURCE_DIR}/DebianDepends.cmake")
 set(CPACK_OREVIN_PROGRAM "${OREVIN_INSTALL_DIR}/orevin")
-# The mixer is loaded when music first plays, not linked: dpkg-shlibdeps cannot see it.
-set(CPACK_OREVIN_DATA_DEPENDS "libsdl2-mixer-2.0-0, timgm6mb-soundfont, fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xscreensaver | xautolock | xss-lock")
+# The mixer is loaded when music first plays, and Qt's Wayland platform when
+# the session is Wayland's, neither linked: dpkg-shlibdeps cannot see them.
+set(CPACK_OREVIN_DATA_DEPENDS "libsdl2-mixer-2.0-0, qt6-wayland, timgm6mb-soundfont, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xscreensaver | xautolock | xss-lock | swayidle")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_OREVIN_OBJCOPY "${CMAKE_OBJCOPY}")

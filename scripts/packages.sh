@@ -1,11 +1,12 @@
 # The Debian packages each command needs, sourced by setup.sh and
 # install-footprint.sh; apt-get installs them without recommends.
 
-# Building and running: compiler, CMake, Qt, SDL2_mixer, libjpeg, xcb, and
+# Building and running: compiler, CMake, Qt and its Wayland platform,
+# SDL2_mixer and the MP3 decoder it is quietened through, libjpeg, xcb, and
 # the font and soundfont the program looks for.
 RUN_PACKAGES=(
     cmake g++ make pkg-config
-    qt6-base-dev libsdl2-mixer-dev libjpeg-dev libxcb1-dev
+    qt6-base-dev qt6-wayland libsdl2-mixer-dev libmpg123-dev libjpeg-dev libxcb1-dev
     fonts-liberation2 timgm6mb-soundfont
 )
 # ./run without a display: Xvfb, and the screenshot and the key press.
@@ -13,11 +14,13 @@ HEADLESS_PACKAGES=(xvfb xauth xdotool imagemagick)
 # The .deb: dpkg-shlibdeps and Debian's build flags, lintian.
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
 # The tests: GoogleTest, the faked clock, a second X server for two monitors,
-# the checks of the installed files, XScreenSaver, and clang for the sanitizer
-# and fuzz builds.
+# the checks of the installed files, XScreenSaver, the Wayland compositors
+# and their screenshot and key tools, and clang for the sanitizer and fuzz
+# builds.
 TEST_PACKAGES=(
     libgtest-dev python3 faketime
     x11-utils x11-xserver-utils xserver-xephyr libxcb-damage0-dev
     desktop-file-utils libxml2-utils man-db xscreensaver
+    weston sway swayidle grim wtype
     clang libclang-rt-14-dev libfuzzer-14-dev
 )

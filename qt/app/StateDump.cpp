@@ -6,6 +6,7 @@
 #include "qt/system/QtFonts.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QSaveFile>
 #include <QTextStream>
@@ -80,6 +81,7 @@ bool writeStateDump(Form& form, const QWidget& window, const QString& file)
     if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
     QTextStream stream(&out);
+    stream << "platform\t" << QGuiApplication::platformName() << '\n';
     stream << "window\t" << window.x() << ',' << window.y() << ',' << window.width() << ',' << window.height() << '\n';
     stream << "# name\tx,y,w,h\tvisible\tcolour\tfont px\tborder\ttooltip\ttext\n";
     for (const Label* label : form.allLabels())

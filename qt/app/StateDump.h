@@ -1,6 +1,7 @@
 #pragma once
 // A plain-text snapshot of what the window shows, for the end-to-end tests:
-// one line per label, in the model's order, then one per image.
+// Qt's platform and the window's place, then one line per label, in the
+// model's order, then one per image.
 
 #include <QString>
 

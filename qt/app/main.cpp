@@ -49,6 +49,9 @@ int main(int argc, char* argv[])
     const orevin::launch::Start start = orevin::launch::handleBeforeDisplay(argc, argv, std::cout, std::cerr);
     if (start.exitCode)
         return *start.exitCode;
+    // Before the warm-up's thread exists: setenv is no safe neighbour to getenv.
+    if (start.qtPlatform)
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*start.qtPlatform));
     const std::string switches = orevin::launch::screensaverSwitches(start.line);
     orevin::warmUpForLoad(switches);
     orevin::reportDisplayFailureBriefly();

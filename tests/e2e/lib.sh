@@ -28,6 +28,14 @@ e2e_main() {
         # loses its display when the other's server ends.
         exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 ${SCREEN_SIZE}x24" bash "$0" "$@"
     fi
+    e2e_setup
+    "$1"
+    echo "PASS: $(basename "$0")"
+}
+
+# e2e_setup: the test's work folder WORK, removed at the end with every
+# process in PIDS, and a runtime folder of its own.
+e2e_setup() {
     WORK="$(mktemp -d)"
     trap 'kill_all; rm -rf "$WORK"' EXIT
     # A lock folder of this test's own, so parallel runs never see each other.
@@ -35,8 +43,6 @@ e2e_main() {
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     export OREVIN_DRIVE_C="$OREVIN_BUILD_DIR/drive_c"
     export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-    "$1"
-    echo "PASS: $(basename "$0")"
 }
 
 PIDS=()
@@ -136,6 +142,16 @@ expect_running() {
 count_colour() {
     convert "$1" -fill black +opaque "rgb($2,$3,$4)" -fill white -opaque "rgb($2,$3,$4)" \
         -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# percent_unlike SHOT PICTURE: share of SHOT's pixels that differ clearly from
+# PICTURE stretched to SHOT's size.
+percent_unlike() {
+    local size
+    size="$(identify -format '%wx%h' "$1")"
+    convert "$2" -resize "${size}!" "$WORK/stretched.png"
+    { compare -metric AE -fuzz 8% "$1" "$WORK/stretched.png" null: 2>&1 || true; } |
+        awk -v total=$((${size%x*} * ${size#*x})) '{ printf "%d\n", $1 * 100 / total }'
 }
 
 # dump_state: asks the running program for a snapshot of its widgets (one line

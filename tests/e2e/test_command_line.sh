@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program's options that need no display: --help and --version, the
 # XScreenSaver registration, and a clear refusal, exit code 1, when there is no
-# X11 display; Qt's offscreen platform still starts without one.
+# display, or no X11 display for what needs one; Qt's offscreen platform still
+# starts without one.
 source "$(dirname "$0")/lib.sh"
 
 PROGRAM="$OREVIN_INSTALL_DIR/orevin"
@@ -13,7 +14,7 @@ run_program() {
     while [ "$1" != "--" ]; do environment+=("$1"); shift; done
     shift
     set +e
-    (cd "$OREVIN_INSTALL_DIR" && env -u DISPLAY -u QT_QPA_PLATFORM "${environment[@]}" ./orevin "$@") \
+    (cd "$OREVIN_INSTALL_DIR" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${environment[@]}" ./orevin "$@") \
         >"$WORK/out" 2>"$WORK/err"
     CODE=$?
     set -e
@@ -44,21 +45,24 @@ help_and_version() {
     [ "$CODE" = 0 ] && [ "$OUT" = "orevin (Оревин) $VERSION" ] || fail "--version: exit code $CODE, '$OUT'"
 }
 
-# Rows: name, environment (or -), expected words in the one line on stderr.
+# Rows: name, environment (or -), arguments, expected words in the one line on stderr.
 no_display_cases=(
-    "unset|-|DISPLAY"
-    "nothing_listens|DISPLAY=FREE|FREE"
-    "xcb_named|DISPLAY=FREE QT_QPA_PLATFORM=xcb|FREE"
+    "unset|-|--root|не заданы ни WAYLAND_DISPLAY, ни DISPLAY"
+    "nothing_listens|DISPLAY=FREE|--root|FREE"
+    "xcb_named|DISPLAY=FREE QT_QPA_PLATFORM=xcb|--root|FREE"
+    "xcb_named_under_wayland|WAYLAND_DISPLAY=orevin-none QT_QPA_PLATFORM=xcb|--root|нет дисплея X11"
+    "window_id_under_wayland|WAYLAND_DISPLAY=orevin-none|--window-id 0x400001|нет дисплея X11"
+    "no_compositor_listens|WAYLAND_DISPLAY=orevin-none|--root|дисплей не открылся"
 )
 
 no_display() {
-    local row name environment says free
+    local row name environment arguments says free
     free="$(free_display)"
     for row in "${no_display_cases[@]}"; do
-        IFS='|' read -r name environment says <<<"${row//FREE/$free}"
+        IFS='|' read -r name environment arguments says <<<"${row//FREE/$free}"
         [ "$environment" = - ] && environment=""
         # shellcheck disable=SC2086
-        run_program $environment -- --root
+        run_program $environment -- $arguments
         [ "$CODE" = 1 ] || fail "$name: exit code $CODE, expected 1"
         [ "$(wc -l <"$WORK/err")" = 1 ] || fail "$name: stderr is not one line: '$ERR'"
         grep -qF -- "$says" <<<"$ERR" || fail "$name: stderr does not name $says: '$ERR'"

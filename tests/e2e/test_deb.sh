@@ -27,7 +27,7 @@ packaged_files=(
     "usr/share/doc/orevin/changelog.gz"
 )
 
-required_depends=(libc6 libqt6widgets6 libqt6gui6 libsdl2-mixer-2.0-0 timgm6mb-soundfont fonts-liberation2)
+required_depends=(libc6 libqt6widgets6 libqt6gui6 libsdl2-mixer-2.0-0 qt6-wayland timgm6mb-soundfont fonts-liberation2)
 
 build_package() {
     bash "$(dirname "$0")/../../packaging/cpack-deb.sh" "$OREVIN_BUILD_DIR" "$WORK/package" >"$WORK/cpack.log" 2>&1 ||

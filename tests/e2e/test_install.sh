@@ -66,6 +66,7 @@ check_descriptions() {
     # Justified lines are padded with spaces: one space between words is what counts.
     tr -s ' ' <"$WORK/man.txt" >"$WORK/man-words.txt"
     for text in "xautolock -time 5 -locker orevin" "xss-lock -- orevin" "xset s 300" "--register-xscreensaver" \
+        "swayidle -w timeout 300 orevin" \
         "Wayland sessions of GNOME and KDE" "orevin --unregister-xscreensaver" "--no-music"; do
         grep -qF -- "$text" "$WORK/man-words.txt" || fail "the manual page does not say '$text'"
     done
@@ -74,14 +75,6 @@ check_descriptions() {
 # snapshot: every path under the prefix with its size, mode and time of change.
 snapshot() {
     find "$P" -printf '%P\t%s\t%m\t%T@\t%l\n' | sort
-}
-
-# percent_unlike SHOT PICTURE: share of the screen's pixels that differ clearly
-# from PICTURE stretched over the whole screen.
-percent_unlike() {
-    convert "$2" -resize "${SCREEN_SIZE}!" "$WORK/stretched.png"
-    { compare -metric AE -fuzz 8% "$1" "$WORK/stretched.png" null: 2>&1 || true; } |
-        awk -v total=$((${SCREEN_SIZE%x*} * ${SCREEN_SIZE#*x})) '{ printf "%d\n", $1 * 100 / total }'
 }
 
 run_from_elsewhere() {

@@ -23,14 +23,6 @@ H="${SCREEN_SIZE#*x}"
 DX=$(((W - 1024) / 2))
 DY=$(((H - 768) / 2))
 
-# percent_unlike SHOT PICTURE: share of the screen's pixels that differ clearly
-# from PICTURE stretched to the whole screen.
-percent_unlike() {
-    convert "$2" -resize "${W}x${H}!" "$WORK/stretched.png"
-    { compare -metric AE -fuzz 8% "$1" "$WORK/stretched.png" null: 2>&1 || true; } |
-        awk -v total=$((W * H)) '{ printf "%d\n", $1 * 100 / total }'
-}
-
 # expect_background SHOT EXPECTED OTHER: EXPECTED stretched is the background, OTHER is not.
 expect_background() {
     local like unlike

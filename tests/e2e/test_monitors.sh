@@ -53,16 +53,6 @@ start_on_two() {
     wait_cover
 }
 
-# percent_unlike SHOT PICTURE: share of SHOT's pixels that differ clearly from
-# PICTURE stretched to SHOT's size.
-percent_unlike() {
-    local size
-    size="$(identify -format '%wx%h' "$1")"
-    convert "$2" -resize "${size}!" "$WORK/stretched.png"
-    { compare -metric AE -fuzz 8% "$1" "$WORK/stretched.png" null: 2>&1 || true; } |
-        awk -v total=$((${size%x*} * ${size#*x})) '{ printf "%d\n", $1 * 100 / total }'
-}
-
 steps() {
     STATE="$WORK/state.txt"
     start_xephyr

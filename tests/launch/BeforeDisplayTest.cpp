@@ -101,33 +101,70 @@ TEST(BeforeDisplay, RegistrationWritesTheUsersFile)
     EXPECT_NE(second.out.find("уже есть"), std::string::npos) << second.out;
 }
 
-TEST(BeforeDisplay, NoX11DisplayIsOneLineAndExitCodeOne)
+TEST(BeforeDisplay, NoDisplayIsOneLineAndExitCodeOne)
 {
+    const char* neither = "нет дисплея (не заданы ни WAYLAND_DISPLAY, ни DISPLAY)";
+    const char* noX11 = "нет дисплея X11 (переменная DISPLAY не задана)";
     struct Case {
         const char* name;
         const char* platform;
         const char* display;
+        const char* waylandDisplay;
         std::vector<const char*> arguments;
         const char* says;
     };
     const Case cases[] = {
-        {"DISPLAY unset", nullptr, nullptr, {}, "DISPLAY"},
-        {"DISPLAY empty", nullptr, "", {}, "DISPLAY"},
-        {"xcb named", "xcb", "", {}, "DISPLAY"},
-        {"xcb with its options", "xcb:nograb", nullptr, {}, "DISPLAY"},
-        {"under XScreenSaver", nullptr, nullptr, {"--root"}, "DISPLAY"},
-        {"Qt's empty -display counts before DISPLAY", nullptr, ":0", {"-display", ""}, "DISPLAY"},
-        {"-platform xcb beats the variable", "offscreen", nullptr, {"-platform", "xcb"}, "DISPLAY"},
+        {"neither display", nullptr, nullptr, nullptr, {}, neither},
+        {"both empty", nullptr, "", "", {}, neither},
+        {"under XScreenSaver", nullptr, nullptr, nullptr, {"--root"}, neither},
+        {"Qt's empty -display counts before DISPLAY", nullptr, ":0", nullptr, {"-display", ""}, neither},
+        {"xcb named", "xcb", "", nullptr, {}, noX11},
+        {"xcb with its options", "xcb:nograb", nullptr, nullptr, {}, noX11},
+        {"xcb named though Wayland is there", "xcb", nullptr, "wayland-1", {}, noX11},
+        {"-platform xcb beats the variable", "offscreen", nullptr, nullptr, {"-platform", "xcb"}, noX11},
+        {"a window id needs X11 under Wayland", nullptr, nullptr, "wayland-1", {"--window-id", "0x400001"}, noX11},
+        {"a window id needs X11 whatever the platform", "wayland", nullptr, "wayland-1",
+         {"--window-id", "0x400001"}, noX11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Environment platform("QT_QPA_PLATFORM", c.platform);
         const Environment display("DISPLAY", c.display);
+        const Environment wayland("WAYLAND_DISPLAY", c.waylandDisplay);
         const Outcome result = run(c.arguments);
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_TRUE(oneLine(result.err)) << result.err;
-        EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+        EXPECT_EQ(result.err, std::string("orevin: ") + c.says + ", календарь показать негде\n");
         EXPECT_EQ(result.out, "");
+    }
+}
+
+TEST(BeforeDisplay, TheStartNamesThePlatformOfItsDisplay)
+{
+    struct Case {
+        const char* name;
+        const char* display;
+        const char* waylandDisplay;
+        std::vector<const char*> arguments;
+        std::optional<std::string> platform;
+    };
+    const Case cases[] = {
+        {"Wayland alone", nullptr, "wayland-1", {}, "wayland"},
+        {"X11 alone", ":0", nullptr, {}, std::nullopt},
+        {"a window id in a Wayland session with XWayland", ":0", "wayland-1", {"--window-id", "0x400001"}, "xcb"},
+    };
+    const Environment platform("QT_QPA_PLATFORM", nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Environment display("DISPLAY", c.display);
+        const Environment wayland("WAYLAND_DISPLAY", c.waylandDisplay);
+        std::vector<const char*> arguments = c.arguments;
+        arguments.insert(arguments.begin(), "orevin");
+        std::ostringstream out;
+        std::ostringstream err;
+        const Start start = handleBeforeDisplay(static_cast<int>(arguments.size()), arguments.data(), out, err);
+        EXPECT_EQ(start.exitCode, std::nullopt) << err.str();
+        EXPECT_EQ(start.qtPlatform, c.platform);
     }
 }
 
@@ -141,9 +178,11 @@ TEST(BeforeDisplay, OtherPlatformsAreLeftToQt)
     const Case cases[] = {
         {"offscreen", "offscreen", {}},
         {"wayland", "wayland", {"/s"}},
+        {"wayland without WAYLAND_DISPLAY: its socket by default", "wayland", {}},
         {"-platform beats the variable", "xcb", {"-platform", "offscreen"}},
     };
     const Environment display("DISPLAY", nullptr);
+    const Environment wayland("WAYLAND_DISPLAY", nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Environment platform("QT_QPA_PLATFORM", c.platform);

@@ -2,7 +2,7 @@
 #include "namedays/Prayer.h"
 #include "qt/system/QtPicture.h"
 #include "qt/system/QtServices.h"
-#include "qt/targets/fullscreen/ScreenCovers.h"
+#include "qt/view/ScreenCover.h"
 #include "support/LoadedView.h"
 
 #include <QGuiApplication>

@@ -3,10 +3,9 @@
 // monitor is covered, above all windows, by the background picture. A click
 // or a character key on a cover ends the program as on the calendar.
 
-#include "qt/view/WindowBackground.h"
+#include "qt/view/ScreenCover.h"
 
 #include <QObject>
-#include <QWidget>
 
 #include <map>
 #include <memory>
@@ -16,24 +15,6 @@ class QScreen;
 namespace orevin {
 
 class Form;
-
-class ScreenCover : public QWidget {
-public:
-    ScreenCover(Form& form, QScreen* screen);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    Form& form_;
-    // The form's background stretched to the cover.
-    WindowBackground picture_;
-};
 
 class ScreenCovers : public QObject {
 public:

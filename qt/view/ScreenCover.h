@@ -1,0 +1,35 @@
+#pragma once
+// A monitor the calendar is not on, covered by the form's background picture
+// stretched over it. A click or a character key on it ends the program as on
+// the calendar. Which monitors get one, and how they stay above other
+// windows, is the drawing target's.
+
+#include "qt/view/WindowBackground.h"
+
+#include <QWidget>
+
+class QScreen;
+
+namespace orevin {
+
+class Form;
+
+class ScreenCover : public QWidget {
+public:
+    ScreenCover(Form& form, QScreen* screen);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Form& form_;
+    // The form's background stretched to the cover.
+    WindowBackground picture_;
+};
+
+} // namespace orevin

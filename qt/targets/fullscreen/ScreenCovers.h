@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class QScreen;
 
@@ -19,7 +20,12 @@ class Form;
 
 class ScreenCover : public QWidget {
 public:
-    ScreenCover(Form& form, QScreen* screen);
+    // bypassWindowManager: placed and stacked by the program, not by a window
+    // manager (see X11Stacking.h).
+    ScreenCover(Form& form, QScreen* screen, bool bypassWindowManager = false);
+
+    // Over the whole of its screen.
+    void place(const QScreen* screen);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,17 +43,23 @@ private:
 
 class ScreenCovers : public QObject {
 public:
-    explicit ScreenCovers(Form& form);
+    ScreenCovers(Form& form, bool bypassWindowManager, QObject* parent);
     ~ScreenCovers() override;
 
     // After the load, when the background is painted: a cover for each monitor
-    // but the primary, and for each one plugged in later while the program runs.
+    // but the primary.
     void show();
+    // The monitors changed: a cover for each new one and none for the primary,
+    // each over its own monitor's place.
+    void follow();
+    std::vector<QWidget*> windows() const;
 
 private:
     void cover(QScreen* screen);
 
     Form& form_;
+    bool bypassWindowManager_;
+    bool shown_ = false;
     std::map<QScreen*, std::unique_ptr<ScreenCover>> covers_;
 };
 

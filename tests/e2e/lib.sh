@@ -6,7 +6,9 @@
 #
 # Inside the steps: start_orevin [env NAME=VALUE ...] [-- args], wait_window,
 # press KEY, screenshot FILE, wait_exit (sets EXIT_CODE), expect_running, fail,
-# child_geometry WINDOW.
+# child_geometry WINDOW; for the desktop around the calendar:
+# start_window_manager NAME, start_xephyr SCREEN..., geometry_of WINDOW,
+# wait_geometry WINDOW GEOMETRY WHAT, wait_line FILE LINE, percent_unlike SHOT PICTURE.
 # OREVIN_INSTALL_DIR and OREVIN_BUILD_DIR come from ctest.
 
 set -euo pipefail
@@ -14,6 +16,7 @@ set -euo pipefail
 : "${OREVIN_INSTALL_DIR:?set by ctest}"
 : "${OREVIN_BUILD_DIR:?set by ctest}"
 SCREEN_SIZE="${SCREEN_SIZE:-1280x1024}"
+# XVFB_OPTIONS: more of the server's options.
 
 fail() {
     echo "FAIL: $*" >&2
@@ -26,7 +29,7 @@ e2e_main() {
         # The search for a free display starts at a random number: two runs that
         # start together from the same number may both take it, and one then
         # loses its display when the other's server ends.
-        exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 ${SCREEN_SIZE}x24" bash "$0" "$@"
+        exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 ${SCREEN_SIZE}x24 ${XVFB_OPTIONS:-}" bash "$0" "$@"
     fi
     WORK="$(mktemp -d)"
     trap 'kill_all; rm -rf "$WORK"' EXIT
@@ -151,4 +154,94 @@ expect_field() {
     local actual
     actual="$(field "$1" "$2")"
     [ "$actual" = "$3" ] || fail "$1 column $2 is '$actual', expected '$3'"
+}
+
+# start_window_manager NAME: one of the window managers Debian ships on the
+# display (xfwm4, xfwm4-compositor, openbox, marco; none starts nothing),
+# waited for until it manages the screen. Its settings stay in the test's folder.
+start_window_manager() {
+    local command
+    case "$1" in
+    none) return 0 ;;
+    xfwm4) command=(xfwm4 --compositor=off) ;;
+    xfwm4-compositor) command=(xfwm4 --compositor=on --vblank=off) ;;
+    openbox) command=(openbox --sm-disable) ;;
+    marco) command=(marco --no-composite --sm-disable) ;;
+    *) fail "no window manager '$1'" ;;
+    esac
+    mkdir -p "$WORK/home"
+    # xfwm4 reads its settings from xfconfd, which a session bus starts.
+    if [ "${command[0]}" = xfwm4 ]; then
+        local bus
+        bus="$(dbus-daemon --session --fork --print-address=1 --print-pid=1)"
+        PIDS+=("$(sed -n 2p <<<"$bus")")
+        export DBUS_SESSION_BUS_ADDRESS="$(sed -n 1p <<<"$bus")"
+    fi
+    HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_CACHE_HOME="$WORK/home/.cache" \
+        GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 "${command[@]}" >"$WORK/wm.log" 2>&1 &
+    local pid=$!
+    PIDS+=("$pid")
+    # A manager announces itself before it takes windows (openbox leaves one
+    # mapped in between unmanaged and unshown): a window shown is the proof.
+    for _ in $(seq 1 20); do
+        kill -0 "$pid" 2>/dev/null || fail "$1 ended at its start: $(cat "$WORK/wm.log")"
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+            timeout 5 "$OREVIN_BUILD_DIR/tests/desktop_window" probe 0 0 0 0 0 8 8 >"$WORK/probe.out" 2>&1 || true
+            grep -qx mapped "$WORK/probe.out" && return 0
+        else
+            sleep 1
+        fi
+    done
+    fail "$1 did not manage windows within a minute or two"
+}
+
+# wait_line FILE LINE [SECONDS]: waits until FILE has that line (default 30 s).
+wait_line() {
+    local seconds="${3:-30}"
+    for _ in $(seq 1 $((seconds * 10))); do
+        grep -qx "$2" "$1" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    fail "no '$2' in $(basename "$1") within $seconds s: $(cat "$1")"
+}
+
+# start_xephyr SCREEN...: a nested X server on the test's Xvfb, one screen per
+# argument (WxH) joined by Xinerama, becomes the display. An X server that has
+# lost its last client starts afresh and forgets RandR monitors, hence -noreset.
+start_xephyr() {
+    local screens=()
+    for size in "$@"; do screens+=(-screen "$size"); done
+    Xephyr -displayfd 3 -noreset "${screens[@]}" +xinerama 3>"$WORK/xephyr.display" >"$WORK/xephyr.log" 2>&1 &
+    PIDS+=($!)
+    for _ in $(seq 1 100); do
+        [ -s "$WORK/xephyr.display" ] && break
+        sleep 0.1
+    done
+    [ -s "$WORK/xephyr.display" ] || fail "Xephyr did not start: $(cat "$WORK/xephyr.log")"
+    export DISPLAY=":$(cat "$WORK/xephyr.display")"
+    unset XAUTHORITY
+}
+
+# geometry_of WINDOW: X,Y WxH
+geometry_of() {
+    xdotool getwindowgeometry --shell "$1" | awk -F= '{ v[$1] = $2 } END { print v["X"] "," v["Y"] " " v["WIDTH"] "x" v["HEIGHT"] }'
+}
+
+# wait_geometry WINDOW "X,Y WxH" WHAT: waits until the window is there (30 s).
+wait_geometry() {
+    for _ in $(seq 1 300); do
+        [ "$(geometry_of "$1" 2>/dev/null)" = "$2" ] && return 0
+        sleep 0.1
+    done
+    fail "$3: the window is at $(geometry_of "$1"), expected $2"
+}
+
+# percent_unlike SHOT PICTURE: share of SHOT's pixels that differ clearly from
+# PICTURE stretched to SHOT's size.
+percent_unlike() {
+    local size
+    size="$(identify -format '%wx%h' "$1")"
+    convert "$2" -resize "${size}!" "$WORK/stretched.png"
+    { compare -metric AE -fuzz 8% "$1" "$WORK/stretched.png" null: 2>&1 || true; } |
+        awk -v total=$((${size%x*} * ${size#*x})) '{ printf "%d\n", $1 * 100 / total }'
 }

@@ -6,23 +6,9 @@
 #
 # The two monitors: Xephyr, on the test's Xvfb, with two 640 x 480 screens
 # joined by Xinerama, and a RandR monitor for the right one; Qt sees a screen
-# per RandR monitor. An X server that has lost its last client starts afresh
-# and forgets such monitors, hence -noreset.
+# per RandR monitor.
 SCREEN_SIZE=1280x480
 source "$(dirname "$0")/lib.sh"
-
-start_xephyr() {
-    Xephyr -displayfd 3 -noreset -screen 640x480 -screen 640x480 +xinerama 3>"$WORK/xephyr.display" \
-        >"$WORK/xephyr.log" 2>&1 &
-    PIDS+=($!)
-    for _ in $(seq 1 50); do
-        [ -s "$WORK/xephyr.display" ] && break
-        sleep 0.1
-    done
-    [ -s "$WORK/xephyr.display" ] || fail "Xephyr did not start: $(cat "$WORK/xephyr.log")"
-    export DISPLAY=":$(cat "$WORK/xephyr.display")"
-    unset XAUTHORITY
-}
 
 two_monitors() {
     xrandr --setmonitor '*right' 640/169x480/127+640+0 none >/dev/null 2>&1
@@ -32,11 +18,6 @@ two_monitors() {
 one_monitor() {
     xrandr --delmonitor right >/dev/null 2>&1
     [ "$(xrandr --listmonitors 2>/dev/null | head -n 1)" = "Monitors: 1" ] || fail "not back to one monitor"
-}
-
-# geometry_of WINDOW: X,Y WxH
-geometry_of() {
-    xdotool getwindowgeometry --shell "$1" | awk -F= '{ v[$1] = $2 } END { print v["X"] "," v["Y"] " " v["WIDTH"] "x" v["HEIGHT"] }'
 }
 
 # wait_cover: COVER is the window over the left monitor.
@@ -53,19 +34,9 @@ start_on_two() {
     wait_cover
 }
 
-# percent_unlike SHOT PICTURE: share of SHOT's pixels that differ clearly from
-# PICTURE stretched to SHOT's size.
-percent_unlike() {
-    local size
-    size="$(identify -format '%wx%h' "$1")"
-    convert "$2" -resize "${size}!" "$WORK/stretched.png"
-    { compare -metric AE -fuzz 8% "$1" "$WORK/stretched.png" null: 2>&1 || true; } |
-        awk -v total=$((${size%x*} * ${size#*x})) '{ printf "%d\n", $1 * 100 / total }'
-}
-
 steps() {
     STATE="$WORK/state.txt"
-    start_xephyr
+    start_xephyr 640x480 640x480
     two_monitors
 
     start_on_two

@@ -14,6 +14,7 @@ PACKAGES=(
     libxcb-damage0-dev libjpeg-dev
     clang libclang-rt-14-dev libfuzzer-14-dev
     xserver-xephyr x11-xserver-utils
+    xfwm4 openbox marco mate-settings-daemon-common dbus-daemon
 )
 
 install_missing_packages() {

@@ -8,7 +8,8 @@
 # press KEY, screenshot FILE, wait_exit (sets EXIT_CODE), expect_running, fail,
 # child_geometry WINDOW; for the desktop around the calendar:
 # start_window_manager NAME, start_xephyr SCREEN..., geometry_of WINDOW,
-# wait_geometry WINDOW GEOMETRY WHAT, wait_line FILE LINE, percent_unlike SHOT PICTURE.
+# wait_geometry WINDOW GEOMETRY WHAT, wait_topmost WINDOW WHAT, wait_line FILE LINE,
+# percent_unlike SHOT PICTURE, per_window_manager NAME..., plug_monitor NAME, unplug_monitor.
 # OREVIN_INSTALL_DIR and OREVIN_BUILD_DIR come from ctest.
 
 set -euo pipefail
@@ -244,4 +245,43 @@ percent_unlike() {
     convert "$2" -resize "${size}!" "$WORK/stretched.png"
     { compare -metric AE -fuzz 8% "$1" "$WORK/stretched.png" null: 2>&1 || true; } |
         awk -v total=$((${size%x*} * ${size#*x})) '{ printf "%d\n", $1 * 100 / total }'
+}
+
+# per_window_manager NAME...: the whole script once per window manager (see
+# start_window_manager), each on an X server of its own, WM_RUN naming it;
+# within such a run it returns at once.
+per_window_manager() {
+    if [ -n "${E2E_INSIDE_XVFB:-}" ] || [ -n "${WM_RUN:-}" ]; then
+        return 0
+    fi
+    local wm
+    for wm in "$@"; do
+        echo "== $wm"
+        WM_RUN="$wm" bash "$0" || exit 1
+    done
+    exit 0
+}
+
+# wait_topmost WINDOW WHAT: until the window is the topmost one shown (30 s);
+# a window manager may take a moment to stack what it manages.
+wait_topmost() {
+    local top
+    for _ in $(seq 1 300); do
+        top="$("$OREVIN_BUILD_DIR/tests/desktop_window" topmost)"
+        [ "$((top))" = "$(($1))" ] && return 0
+        sleep 0.1
+    done
+    fail "$2: window $top is above the calendar"
+}
+
+# plug_monitor NAME: on start_xephyr 640x480 640x480, the right screen becomes
+# the RandR monitor "right"; *right makes it the primary.
+plug_monitor() {
+    xrandr --setmonitor "$1" 640/169x480/127+640+0 none >/dev/null 2>&1
+    [ "$(xrandr --listmonitors 2>/dev/null | head -n 1)" = "Monitors: 2" ] || fail "not plugged: $(xrandr --listmonitors)"
+}
+
+unplug_monitor() {
+    xrandr --delmonitor right >/dev/null 2>&1
+    [ "$(xrandr --listmonitors 2>/dev/null | head -n 1)" = "Monitors: 1" ] || fail "not unplugged"
 }

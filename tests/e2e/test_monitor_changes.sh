@@ -9,30 +9,9 @@
 # at first one RandR monitor over the left screen; the right one is plugged in
 # and out as a RandR monitor. Each window manager gets an X server of its own.
 SCREEN_SIZE=1280x480
-WINDOW_MANAGERS=(none openbox xfwm4)
-
-if [ -z "${E2E_INSIDE_XVFB:-}" ] && [ -z "${WM_RUN:-}" ]; then
-    for wm in "${WINDOW_MANAGERS[@]}"; do
-        echo "== $wm"
-        WM_RUN="$wm" bash "$0" || exit 1
-    done
-    exit 0
-fi
 
 source "$(dirname "$0")/lib.sh"
-
-TOOL="$OREVIN_BUILD_DIR/tests/desktop_window"
-
-# plug NAME: the right screen becomes a monitor; *NAME makes it the primary.
-plug() {
-    xrandr --setmonitor "$1" 640/169x480/127+640+0 none >/dev/null 2>&1
-    [ "$(xrandr --listmonitors 2>/dev/null | head -n 1)" = "Monitors: 2" ] || fail "not plugged: $(xrandr --listmonitors)"
-}
-
-unplug() {
-    xrandr --delmonitor right >/dev/null 2>&1
-    [ "$(xrandr --listmonitors 2>/dev/null | head -n 1)" = "Monitors: 1" ] || fail "not unplugged"
-}
+per_window_manager none openbox xfwm4
 
 # expect_cover "X,Y WxH" WHAT: one cover, there.
 expect_cover() {
@@ -47,16 +26,6 @@ expect_no_cover() {
         sleep 0.1
     done
     fail "$1: a cover is left"
-}
-
-expect_calendar_on_top() {
-    local top
-    for _ in $(seq 1 300); do
-        top="$("$TOOL" topmost)"
-        [ "$((top))" = "$((CALENDAR))" ] && return 0
-        sleep 0.1
-    done
-    fail "$1: window $top is above the calendar"
 }
 
 # expect_screen LEFT RIGHT WHAT: what each half of the screen shows, calendar
@@ -87,20 +56,20 @@ steps() {
     CALENDAR="$WINDOW"
     wait_geometry "$CALENDAR" "0,0 640x480" "one monitor"
 
-    plug '*right'
+    plug_monitor '*right'
     wait_geometry "$CALENDAR" "640,0 640x480" "a primary plugged in"
     expect_cover "0,0 640x480" "a primary plugged in"
-    expect_calendar_on_top "a primary plugged in"
+    wait_topmost "$CALENDAR" "a primary plugged in"
     expect_screen cover calendar "a primary plugged in"
 
-    unplug
+    unplug_monitor
     wait_geometry "$CALENDAR" "0,0 640x480" "the primary unplugged"
     expect_no_cover "the primary unplugged"
 
-    plug right
+    plug_monitor right
     expect_cover "640,0 640x480" "a monitor plugged in beside"
     wait_geometry "$CALENDAR" "0,0 640x480" "a monitor plugged in beside"
-    expect_calendar_on_top "a monitor plugged in beside"
+    wait_topmost "$CALENDAR" "a monitor plugged in beside"
     expect_screen calendar cover "a monitor plugged in beside"
 
     xdotool key --clearmodifiers x

@@ -10,16 +10,6 @@
 SCREEN_SIZE=1280x480
 source "$(dirname "$0")/lib.sh"
 
-two_monitors() {
-    xrandr --setmonitor '*right' 640/169x480/127+640+0 none >/dev/null 2>&1
-    [ "$(xrandr --listmonitors 2>/dev/null | head -n 1)" = "Monitors: 2" ] || fail "no two monitors: $(xrandr --listmonitors)"
-}
-
-one_monitor() {
-    xrandr --delmonitor right >/dev/null 2>&1
-    [ "$(xrandr --listmonitors 2>/dev/null | head -n 1)" = "Monitors: 1" ] || fail "not back to one monitor"
-}
-
 # wait_cover: COVER is the window over the left monitor.
 wait_cover() {
     wait_window '^Оревин$'
@@ -37,7 +27,7 @@ start_on_two() {
 steps() {
     STATE="$WORK/state.txt"
     start_xephyr 640x480 640x480
-    two_monitors
+    plug_monitor '*right'
 
     start_on_two
     [ "$(geometry_of "$CALENDAR")" = "640,0 640x480" ] || fail "the calendar is at $(geometry_of "$CALENDAR")"
@@ -72,7 +62,7 @@ steps() {
     [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after a key on the cover"
 
     # One monitor (Xephyr's first): the calendar over it, no cover.
-    one_monitor
+    unplug_monitor
     start_orevin
     wait_window
     [ "$(geometry_of "$WINDOW")" = "0,0 640x480" ] || fail "one monitor: the calendar is at $(geometry_of "$WINDOW")"

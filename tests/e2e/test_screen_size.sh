@@ -11,17 +11,9 @@
 # afresh at its first size, hence -noreset.
 SCREEN_SIZE=1280x1024
 XVFB_OPTIONS=-noreset
-WINDOW_MANAGERS=(none openbox)
-
-if [ -z "${E2E_INSIDE_XVFB:-}" ] && [ -z "${WM_RUN:-}" ]; then
-    for wm in "${WINDOW_MANAGERS[@]}"; do
-        echo "== $wm"
-        WM_RUN="$wm" bash "$0" || exit 1
-    done
-    exit 0
-fi
 
 source "$(dirname "$0")/lib.sh"
+per_window_manager none openbox
 
 # resize_screen W H: the screen's one output and the screen become W x H.
 resize_screen() {

@@ -9,17 +9,9 @@
 # Each window manager gets an X server of its own: the script runs itself
 # once per row.
 SCREEN_SIZE=1024x768
-WINDOW_MANAGERS=(none xfwm4 xfwm4-compositor openbox marco)
-
-if [ -z "${E2E_INSIDE_XVFB:-}" ] && [ -z "${WM_RUN:-}" ]; then
-    for wm in "${WINDOW_MANAGERS[@]}"; do
-        echo "== $wm"
-        WM_RUN="$wm" bash "$0" || exit 1
-    done
-    exit 0
-fi
 
 source "$(dirname "$0")/lib.sh"
+per_window_manager none xfwm4 xfwm4-compositor openbox marco
 
 TOOL="$OREVIN_BUILD_DIR/tests/desktop_window"
 
@@ -33,18 +25,6 @@ desktop_window() {
     wait_line "$WORK/$name.out" mapped
 }
 
-# wait_topmost WINDOW: until the window is the topmost one shown (30 s); a
-# window manager may take a moment to stack what it manages.
-wait_topmost() {
-    local top
-    for _ in $(seq 1 300); do
-        top="$("$TOOL" topmost)"
-        [ "$((top))" = "$(($1))" ] && return 0
-        sleep 0.1
-    done
-    fail "$WM_RUN: window $top is above the calendar"
-}
-
 steps() {
     start_window_manager "$WM_RUN"
     desktop_window dock panel 13 117 61 0 0 1024 40
@@ -55,7 +35,7 @@ steps() {
     CALENDAR="$WINDOW"
     desktop_window focus later 37 59 211 100 400 200 150
     wait_line "$WORK/later.out" settled
-    wait_topmost "$CALENDAR"
+    wait_topmost "$CALENDAR" "$WM_RUN"
     wait_geometry "$CALENDAR" "0,0 1024x768" "$WM_RUN"
 
     screenshot "$WORK/shot.png"

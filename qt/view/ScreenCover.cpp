@@ -9,12 +9,18 @@
 
 namespace orevin {
 
-ScreenCover::ScreenCover(Form& form, QScreen* screen)
+ScreenCover::ScreenCover(Form& form, QScreen* screen, bool bypassWindowManager)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), form_(form)
 {
     setWindowTitle(QStringLiteral("Оревин"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    setWindowFlag(Qt::X11BypassWindowManagerHint, bypassWindowManager);
+    place(screen);
+}
+
+void ScreenCover::place(QScreen* screen)
+{
     // A Wayland compositor places a full-screen window on the output of its
     // screen, not by its position.
     setScreen(screen);

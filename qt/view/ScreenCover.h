@@ -16,7 +16,12 @@ class Form;
 
 class ScreenCover : public QWidget {
 public:
-    ScreenCover(Form& form, QScreen* screen);
+    // bypassWindowManager: placed and stacked by the program, not by a window
+    // manager (see qt/targets/fullscreen/X11Stacking.h).
+    ScreenCover(Form& form, QScreen* screen, bool bypassWindowManager = false);
+
+    // Over the whole of its screen.
+    void place(QScreen* screen);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -6,7 +6,11 @@
 #
 # Inside the steps: start_orevin [env NAME=VALUE ...] [-- args], wait_window,
 # press KEY, screenshot FILE, wait_exit (sets EXIT_CODE), expect_running, fail,
-# child_geometry WINDOW, start_window_maker and host COMMAND.
+# child_geometry WINDOW, start_window_maker and host COMMAND; for the desktop
+# around the calendar: start_window_manager NAME, start_xephyr SCREEN...,
+# geometry_of WINDOW, wait_geometry WINDOW GEOMETRY WHAT, wait_topmost WINDOW
+# WHAT, wait_line FILE LINE, percent_unlike SHOT PICTURE, per_window_manager
+# NAME..., plug_monitor NAME, unplug_monitor.
 # OREVIN_INSTALL_DIR and OREVIN_BUILD_DIR come from ctest.
 
 set -euo pipefail
@@ -14,6 +18,7 @@ set -euo pipefail
 : "${OREVIN_INSTALL_DIR:?set by ctest}"
 : "${OREVIN_BUILD_DIR:?set by ctest}"
 SCREEN_SIZE="${SCREEN_SIZE:-1280x1024}"
+# XVFB_OPTIONS: more of the server's options.
 
 fail() {
     echo "FAIL: $*" >&2
@@ -26,7 +31,7 @@ e2e_main() {
         # The search for a free display starts at a random number: two runs that
         # start together from the same number may both take it, and one then
         # loses its display when the other's server ends.
-        exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 ${SCREEN_SIZE}x24" bash "$0" "$@"
+        exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 ${SCREEN_SIZE}x24 ${XVFB_OPTIONS:-}" bash "$0" "$@"
     fi
     e2e_setup
     "$1"
@@ -180,4 +185,123 @@ expect_field() {
     local actual
     actual="$(field "$1" "$2")"
     [ "$actual" = "$3" ] || fail "$1 column $2 is '$actual', expected '$3'"
+}
+
+# start_window_manager NAME: one of the window managers Debian ships on the
+# display (xfwm4, xfwm4-compositor, openbox, marco; none starts nothing),
+# waited for until it manages the screen. Its settings stay in the test's folder.
+start_window_manager() {
+    local command
+    case "$1" in
+    none) return 0 ;;
+    xfwm4) command=(xfwm4 --compositor=off) ;;
+    xfwm4-compositor) command=(xfwm4 --compositor=on --vblank=off) ;;
+    openbox) command=(openbox --sm-disable) ;;
+    marco) command=(marco --no-composite --sm-disable) ;;
+    *) fail "no window manager '$1'" ;;
+    esac
+    mkdir -p "$WORK/home"
+    # xfwm4 reads its settings from xfconfd, which a session bus starts.
+    if [ "${command[0]}" = xfwm4 ]; then
+        local bus
+        bus="$(dbus-daemon --session --fork --print-address=1 --print-pid=1)"
+        PIDS+=("$(sed -n 2p <<<"$bus")")
+        export DBUS_SESSION_BUS_ADDRESS="$(sed -n 1p <<<"$bus")"
+    fi
+    HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_CACHE_HOME="$WORK/home/.cache" \
+        GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 "${command[@]}" >"$WORK/wm.log" 2>&1 &
+    local pid=$!
+    PIDS+=("$pid")
+    # A manager announces itself before it takes windows (openbox leaves one
+    # mapped in between unmanaged and unshown): a window shown is the proof.
+    for _ in $(seq 1 20); do
+        kill -0 "$pid" 2>/dev/null || fail "$1 ended at its start: $(cat "$WORK/wm.log")"
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+            timeout 5 "$OREVIN_BUILD_DIR/tests/desktop_window" probe 0 0 0 0 0 8 8 >"$WORK/probe.out" 2>&1 || true
+            grep -qx mapped "$WORK/probe.out" && return 0
+        else
+            sleep 1
+        fi
+    done
+    fail "$1 did not manage windows within a minute or two"
+}
+
+# wait_line FILE LINE [SECONDS]: waits until FILE has that line (default 30 s).
+wait_line() {
+    local seconds="${3:-30}"
+    for _ in $(seq 1 $((seconds * 10))); do
+        grep -qx "$2" "$1" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    fail "no '$2' in $(basename "$1") within $seconds s: $(cat "$1")"
+}
+
+# start_xephyr SCREEN...: a nested X server on the test's Xvfb, one screen per
+# argument (WxH) joined by Xinerama, becomes the display. An X server that has
+# lost its last client starts afresh and forgets RandR monitors, hence -noreset.
+start_xephyr() {
+    local screens=()
+    for size in "$@"; do screens+=(-screen "$size"); done
+    Xephyr -displayfd 3 -noreset "${screens[@]}" +xinerama 3>"$WORK/xephyr.display" >"$WORK/xephyr.log" 2>&1 &
+    PIDS+=($!)
+    for _ in $(seq 1 100); do
+        [ -s "$WORK/xephyr.display" ] && break
+        sleep 0.1
+    done
+    [ -s "$WORK/xephyr.display" ] || fail "Xephyr did not start: $(cat "$WORK/xephyr.log")"
+    export DISPLAY=":$(cat "$WORK/xephyr.display")"
+    unset XAUTHORITY
+}
+
+# geometry_of WINDOW: X,Y WxH
+geometry_of() {
+    xdotool getwindowgeometry --shell "$1" | awk -F= '{ v[$1] = $2 } END { print v["X"] "," v["Y"] " " v["WIDTH"] "x" v["HEIGHT"] }'
+}
+
+# wait_geometry WINDOW "X,Y WxH" WHAT: waits until the window is there (30 s).
+wait_geometry() {
+    for _ in $(seq 1 300); do
+        [ "$(geometry_of "$1" 2>/dev/null)" = "$2" ] && return 0
+        sleep 0.1
+    done
+    fail "$3: the window is at $(geometry_of "$1"), expected $2"
+}
+
+# per_window_manager NAME...: the whole script once per window manager (see
+# start_window_manager), each on an X server of its own, WM_RUN naming it;
+# within such a run it returns at once.
+per_window_manager() {
+    if [ -n "${E2E_INSIDE_XVFB:-}" ] || [ -n "${WM_RUN:-}" ]; then
+        return 0
+    fi
+    local wm
+    for wm in "$@"; do
+        echo "== $wm"
+        WM_RUN="$wm" bash "$0" || exit 1
+    done
+    exit 0
+}
+
+# wait_topmost WINDOW WHAT: until the window is the topmost one shown (30 s);
+# a window manager may take a moment to stack what it manages.
+wait_topmost() {
+    local top
+    for _ in $(seq 1 300); do
+        top="$("$OREVIN_BUILD_DIR/tests/desktop_window" topmost)"
+        [ "$((top))" = "$(($1))" ] && return 0
+        sleep 0.1
+    done
+    fail "$2: window $top is above the calendar"
+}
+
+# plug_monitor NAME: on start_xephyr 640x480 640x480, the right screen becomes
+# the RandR monitor "right"; *right makes it the primary.
+plug_monitor() {
+    xrandr --setmonitor "$1" 640/169x480/127+640+0 none >/dev/null 2>&1
+    [ "$(xrandr --listmonitors 2>/dev/null | head -n 1)" = "Monitors: 2" ] || fail "not plugged: $(xrandr --listmonitors)"
+}
+
+unplug_monitor() {
+    xrandr --delmonitor right >/dev/null 2>&1
+    [ "$(xrandr --listmonitors 2>/dev/null | head -n 1)" = "Monitors: 1" ] || fail "not unplugged"
 }

@@ -6,38 +6,9 @@
 #
 # The two monitors: Xephyr, on the test's Xvfb, with two 640 x 480 screens
 # joined by Xinerama, and a RandR monitor for the right one; Qt sees a screen
-# per RandR monitor. An X server that has lost its last client starts afresh
-# and forgets such monitors, hence -noreset.
+# per RandR monitor.
 SCREEN_SIZE=1280x480
 source "$(dirname "$0")/lib.sh"
-
-start_xephyr() {
-    Xephyr -displayfd 3 -noreset -screen 640x480 -screen 640x480 +xinerama 3>"$WORK/xephyr.display" \
-        >"$WORK/xephyr.log" 2>&1 &
-    PIDS+=($!)
-    for _ in $(seq 1 50); do
-        [ -s "$WORK/xephyr.display" ] && break
-        sleep 0.1
-    done
-    [ -s "$WORK/xephyr.display" ] || fail "Xephyr did not start: $(cat "$WORK/xephyr.log")"
-    export DISPLAY=":$(cat "$WORK/xephyr.display")"
-    unset XAUTHORITY
-}
-
-two_monitors() {
-    xrandr --setmonitor '*right' 640/169x480/127+640+0 none >/dev/null 2>&1
-    [ "$(xrandr --listmonitors 2>/dev/null | head -n 1)" = "Monitors: 2" ] || fail "no two monitors: $(xrandr --listmonitors)"
-}
-
-one_monitor() {
-    xrandr --delmonitor right >/dev/null 2>&1
-    [ "$(xrandr --listmonitors 2>/dev/null | head -n 1)" = "Monitors: 1" ] || fail "not back to one monitor"
-}
-
-# geometry_of WINDOW: X,Y WxH
-geometry_of() {
-    xdotool getwindowgeometry --shell "$1" | awk -F= '{ v[$1] = $2 } END { print v["X"] "," v["Y"] " " v["WIDTH"] "x" v["HEIGHT"] }'
-}
 
 # wait_cover: COVER is the window over the left monitor.
 wait_cover() {
@@ -55,8 +26,8 @@ start_on_two() {
 
 steps() {
     STATE="$WORK/state.txt"
-    start_xephyr
-    two_monitors
+    start_xephyr 640x480 640x480
+    plug_monitor '*right'
 
     start_on_two
     [ "$(geometry_of "$CALENDAR")" = "640,0 640x480" ] || fail "the calendar is at $(geometry_of "$CALENDAR")"
@@ -91,7 +62,7 @@ steps() {
     [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after a key on the cover"
 
     # One monitor (Xephyr's first): the calendar over it, no cover.
-    one_monitor
+    unplug_monitor
     start_orevin
     wait_window
     [ "$(geometry_of "$WINDOW")" = "0,0 640x480" ] || fail "one monitor: the calendar is at $(geometry_of "$WINDOW")"

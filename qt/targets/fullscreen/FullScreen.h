@@ -1,17 +1,22 @@
 #pragma once
 // The calendar over the whole primary monitor, above all windows, with every
 // other monitor covered by the background picture. A click or a character key
-// ends it; one copy runs per user.
+// ends it; one copy runs per user. On X11 it holds the keyboard and the
+// pointer while it shows and stays above every other window under any window
+// manager (X11Stacking.h, InputGrab.h). A change of the monitors (a new size,
+// one plugged in or out, the primary moved) lays it out again as a start on
+// the new primary would, and the covers follow.
 
 #include "qt/targets/DrawingTarget.h"
 
 #include <QPointer>
-
-#include <memory>
+#include <QSize>
 
 namespace orevin {
 
+class InputGrab;
 class ScreenCovers;
+class X11Stacking;
 
 class FullScreen : public DrawingTarget {
     Q_OBJECT
@@ -28,8 +33,15 @@ public:
     void show() override;
 
 private:
+    void followScreens();
+    void keepAbove();
+
     QPointer<FormView> view_;
-    std::unique_ptr<ScreenCovers> covers_;
+    ScreenCovers* covers_ = nullptr;
+    X11Stacking* stacking_ = nullptr;
+    InputGrab* grab_ = nullptr;
+    // The size the form is laid out for.
+    QSize laidOut_;
 };
 
 } // namespace orevin

@@ -6,9 +6,11 @@
 #include "qt/view/ScreenCover.h"
 
 #include <QObject>
+#include <QWidget>
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class QScreen;
 
@@ -18,17 +20,23 @@ class Form;
 
 class ScreenCovers : public QObject {
 public:
-    explicit ScreenCovers(Form& form);
+    ScreenCovers(Form& form, bool bypassWindowManager, QObject* parent);
     ~ScreenCovers() override;
 
     // After the load, when the background is painted: a cover for each monitor
-    // but the primary, and for each one plugged in later while the program runs.
+    // but the primary.
     void show();
+    // The monitors changed: a cover for each new one and none for the primary,
+    // each over its own monitor's place.
+    void follow();
+    std::vector<QWidget*> windows() const;
 
 private:
     void cover(QScreen* screen);
 
     Form& form_;
+    bool bypassWindowManager_;
+    bool shown_ = false;
     std::map<QScreen*, std::unique_ptr<ScreenCover>> covers_;
 };
 

@@ -1,7 +1,8 @@
 #include "qt/targets/hostwindow/HostWindow.h"
 
+#include "qt/targets/X11Connection.h"
+
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 #include <xcb/xcb.h>
 
@@ -11,8 +12,7 @@ namespace orevin {
 
 std::unique_ptr<HostWindow> HostWindow::open(std::uint32_t window)
 {
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11Connection();
     if (!connection)
         return nullptr;
     // Asked for before the size is read, so no resize in between is missed.

@@ -30,7 +30,7 @@ install_missing_packages() {
 }
 
 build_all() {
-    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOREVIN_WERROR=ON >/dev/null
     cmake --build "$BUILD" -j "$(nproc)"
 }
 

@@ -3,7 +3,6 @@
 #include "handlers/ColorPlay.h"
 #include "handlers/MonthFill.h"
 #include "handlers/FeastLine.h"
-#include "handlers/FeastLine.h"
 #include "handlers/NameDays.h"
 #include "handlers/NewDay.h"
 #include "handlers/ClockAndImages.h"

@@ -36,12 +36,14 @@ install_missing_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# The tests need everything; running and packing need the program alone.
+# The tests need everything, and take any warning for an error; running and
+# packing need the program alone.
 build() {
-    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     if [ "$SETUP_FOR" = test ]; then
+        cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOREVIN_WERROR=ON >/dev/null
         cmake --build "$BUILD" -j "$(nproc)"
     else
+        cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOREVIN_WERROR=OFF >/dev/null
         cmake --build "$BUILD" -j "$(nproc)" --target orevin
     fi
 }

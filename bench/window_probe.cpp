@@ -197,8 +197,7 @@ public:
         free(xcb_damage_query_version_reply(connection_, xcb_damage_query_version(connection_, 1, 1), nullptr));
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
-        xcb_damage_create(connection_, xcb_generate_id(connection_), root_,
-                          XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+        xcb_damage_create(connection_, xcb_generate_id(connection_), root_, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
         // A round trip: the server watches before the program starts.
         free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     }
@@ -405,8 +404,13 @@ int main(int argc, char** argv)
     const auto rss = memory(child);
     stop(child);
 
-    Figures figures{wall, mapped, frames.front().atMs, fillOf(frames, idleFrom - start), settledCpuMs,
-                    idleMs > 0 ? (cpuAfter - cpuBefore) / 1e6 * 60000.0 / idleMs : 0.0, rss};
+    Figures figures{wall,
+                    mapped,
+                    frames.front().atMs,
+                    fillOf(frames, idleFrom - start),
+                    settledCpuMs,
+                    idleMs > 0 ? (cpuAfter - cpuBefore) / 1e6 * 60000.0 / idleMs : 0.0,
+                    rss};
     report(figures);
     if (options.listFrames)
         listFrames(frames);

@@ -65,6 +65,7 @@ inline constexpr HolidayKind commemoration = HolidayKind::Commemoration;
 inline constexpr bool staysRed = true;
 
 // August has no row; within a month no two rows name the same day.
+// clang-format off
 inline constexpr std::array<HolidayRow, 35> holidayTable{{
     {January / 1, {publicHoliday, "День тельняшки; Новый год"}},                              // labour code
     {January / 7, {publicHoliday, "Рождество Христово"}},                                     // labour code
@@ -102,6 +103,7 @@ inline constexpr std::array<HolidayRow, 35> holidayTable{{
     {November / 27, {commemoration, "День Морской пехоты"}},                                  // navy
     {December / 9, {commemoration, "День Каспийского высшего военно-морского училища"}},      // navy
 }};
+// clang-format on
 } // namespace holiday
 
 using holiday::holidayTable;

@@ -8,6 +8,7 @@ namespace orevin {
 
 // Every label's number; the twelve day-cell arrays share one number per
 // array (Label10, Label20, ...) with an index of 0 to 36.
+// clang-format off
 enum class LabelId : int {
     Label1 = 1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10,
     Label11, Label12, Label13, Label14, Label15, Label16, Label17, Label18, Label19, Label20,
@@ -49,6 +50,7 @@ inline constexpr LabelId programTitle = Label112;
 inline constexpr LabelId namesPanel = Label113;
 inline constexpr LabelId dateLine = Label114;
 inline constexpr LabelId feastLine = Label115;
+// clang-format on
 // Of the month blocks the layout also reads Label21, February's title, and
 // Label79 and Label82, September's Friday and Tuesday headers; Label85,
 // October's title, keeps its size (form/MonthBlocks.h).

@@ -19,9 +19,12 @@ Control::Control(ControlKind kind, std::string name, int index, Rect design)
 const char* Control::typeName() const
 {
     switch (kind_) {
-    case ControlKind::Label: return "Label";
-    case ControlKind::Image: return "Image";
-    case ControlKind::PictureBox: return "PictureBox";
+    case ControlKind::Label:
+        return "Label";
+    case ControlKind::Image:
+        return "Image";
+    case ControlKind::PictureBox:
+        return "PictureBox";
     }
     return "";
 }

@@ -32,6 +32,7 @@ constexpr Font serif(double points, bool italic)
 
 // The maker's name and address are our own invention; the address lies under a
 // reserved example domain.
+// clang-format off
 constexpr SingleLabel singleLabels[] = {
     {Label1, "Ravoduz ozidevov-evav \"Варлон\"", {6218, 120, 5565, 420}, serif(18, true), colours::blue,
      "Автор заставки  Евстафий Волнорезов", true, false},
@@ -48,6 +49,7 @@ constexpr SingleLabel singleLabels[] = {
     {Label115, "", {0, 0, 12885, 645}, serif(27.75, true), colours::red, "Выбор цвета шрифта - щелчком мышки", true,
      false},
 };
+// clang-format on
 
 // Left of week column c, measured from the header column.
 double columnOffset(const MonthBlock& block, int column)
@@ -89,8 +91,7 @@ void FormDesign::addMonthBlocks(Form& form)
     auto add = [&form](LabelId id, int index, Rect design, Label::Design look) {
         if (index <= 0)
             form.firstLabelOf_[static_cast<std::size_t>(number(id))] = static_cast<int>(form.labels_.size());
-        form.labels_.push_back(
-            std::make_unique<Label>(id, index, design, std::move(look), &form.ports().textMeasure));
+        form.labels_.push_back(std::make_unique<Label>(id, index, design, std::move(look), &form.ports().textMeasure));
     };
 
     for (const MonthBlock& block : monthBlocks) {
@@ -120,7 +121,8 @@ void FormDesign::addMonthBlocks(Form& form)
 
 void FormDesign::addImages(Form& form)
 {
-    form.images_[0] = std::make_unique<Image>(Image1, Rect{4800, 960, 915, 750}, "image1.gif", "Включить музыку!", false);
+    form.images_[0] =
+        std::make_unique<Image>(Image1, Rect{4800, 960, 915, 750}, "image1.gif", "Включить музыку!", false);
     form.images_[1] = std::make_unique<Image>(Image2, Rect{6960, 9360, 1365, 1065}, "image2.gif",
                                               "Отбуксируй меня на глубоководье!", false);
     form.images_[2] = std::make_unique<Image>(Image3, Rect{6480, 1680, 915, 750}, "image3.gif",

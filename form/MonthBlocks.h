@@ -11,8 +11,8 @@
 namespace orevin {
 
 struct MonthBlock {
-    int month;                  // 1..12
-    std::string_view title;     // caption of the title label
+    int month;              // 1..12
+    std::string_view title; // caption of the title label
     LabelId titleLabel;
     LabelId cellsLabel;         // the 37-cell array
     LabelId mondayHeader;       // header label of "Пн"
@@ -22,7 +22,7 @@ struct MonthBlock {
     double mondayRowOffset;     // Monday row at T + this (August sits lower)
     bool evenColumnSteps;       // March and November
     TimerId fillTimer;
-    int length;                 // days; February's 29th is decided by the fill
+    int length; // days; February's 29th is decided by the fill
     int stopValue;
 };
 
@@ -48,6 +48,5 @@ constexpr LabelId headerLabel(const MonthBlock& block, int row)
 }
 
 inline constexpr std::array<std::string_view, 7> weekdayCaptions{"Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"};
-
 
 } // namespace orevin

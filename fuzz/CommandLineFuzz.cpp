@@ -2,9 +2,9 @@
 // any case, blanks around) shows a message and ends, "/p..." ends silently,
 // anything else leaves the program running.
 
+#include "form/Form.h"
 #include "handlers/HandlerState.h"
 #include "handlers/Startup.h"
-#include "form/Form.h"
 #include "support/FakeServices.h"
 
 #include <algorithm>

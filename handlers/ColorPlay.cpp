@@ -1,8 +1,8 @@
 #include "handlers/ColorPlay.h"
 
+#include "form/Form.h"
 #include "handlers/DayCells.h"
 #include "handlers/RepaintDays.h"
-#include "form/Form.h"
 
 #include <cmath>
 #include <string>

@@ -1,10 +1,10 @@
 #include "handlers/FeastLine.h"
 
-#include "handlers/Centring.h"
-#include "handlers/HandlerState.h"
 #include "feasts/FixedFeasts.h"
 #include "feasts/MoveableFeasts.h"
 #include "form/Form.h"
+#include "handlers/Centring.h"
+#include "handlers/HandlerState.h"
 
 #include <string>
 

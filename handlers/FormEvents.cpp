@@ -1,15 +1,15 @@
 #include "handlers/FormEvents.h"
 
+#include "form/Form.h"
+#include "handlers/ClockAndImages.h"
 #include "handlers/ColorPlay.h"
-#include "handlers/MonthFill.h"
 #include "handlers/FeastLine.h"
+#include "handlers/Layout.h"
+#include "handlers/MonthFill.h"
+#include "handlers/Music.h"
 #include "handlers/NameDays.h"
 #include "handlers/NewDay.h"
-#include "handlers/ClockAndImages.h"
-#include "handlers/Layout.h"
-#include "handlers/Music.h"
 #include "handlers/Startup.h"
-#include "form/Form.h"
 
 namespace orevin {
 
@@ -53,7 +53,7 @@ void Form_Load(Form& form)
     loadPicturesAndPlaceImages(form);
     sizeFormToScreen(form);
     form.window().setTopMost(form.ports().screen.SetWindowPos(form.window().hWnd, HWND_TOPMOST, 0, 0, 0, 0,
-                                                          SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE) != 0);
+                                                              SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE) != 0);
     paintBackgroundAndPlaceLabels(form);
     form.ports().random.randomize();
     resetFillCounters(form);
@@ -152,8 +152,7 @@ void Timer_Timer(Form& form, TimerId timer)
     else if (timer == Timer13) {
         clockTick(form, form.ports().clock.timeOfDay());
         followTheDate(form, today(form));
-    }
-    else if (timer == Timer14)
+    } else if (timer == Timer14)
         fixedFeastTick(form, today(form));
 }
 

@@ -1,10 +1,10 @@
 #include "handlers/HolidayMarks.h"
 
-#include "handlers/DayCells.h"
-#include "handlers/HolidayColours.h"
 #include "calendar/MonthGrid.h"
 #include "feasts/HolidayTable.h"
 #include "form/Form.h"
+#include "handlers/DayCells.h"
+#include "handlers/HolidayColours.h"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
 #include "handlers/Layout.h"
 
-#include "handlers/Centring.h"
-#include "platform/Paths.h"
 #include "form/Form.h"
 #include "form/MonthBlocks.h"
+#include "handlers/Centring.h"
+#include "platform/Paths.h"
 
 #include <string_view>
 

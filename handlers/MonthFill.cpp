@@ -1,9 +1,9 @@
 #include "handlers/MonthFill.h"
 
 #include "calendar/MonthGrid.h"
+#include "form/Form.h"
 #include "handlers/DayCells.h"
 #include "handlers/HolidayMarks.h"
-#include "form/Form.h"
 
 #include <string>
 

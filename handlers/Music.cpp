@@ -1,8 +1,8 @@
 #include "handlers/Music.h"
 
+#include "form/Form.h"
 #include "handlers/Blanks.h"
 #include "handlers/HandlerState.h"
-#include "form/Form.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
@@ -27,8 +27,9 @@ void sendCommand(Form& form, const char* verb)
 {
     if (form.musicFile.empty())
         return;
-    form.ports().media.mciExecute(commandFor(verb, form.musicFile),
-                                  [&form](std::int32_t result) { form.handlerState().mciReply = std::to_string(result); });
+    form.ports().media.mciExecute(commandFor(verb, form.musicFile), [&form](std::int32_t result) {
+        form.handlerState().mciReply = std::to_string(result);
+    });
 }
 
 bool isKnownMusicName(std::string_view name)

@@ -1,11 +1,11 @@
 #include "handlers/NameDays.h"
 
+#include "form/ControlNames.h"
+#include "form/Form.h"
 #include "handlers/HandlerState.h"
 #include "namedays/NameDayBook.h"
 #include "namedays/Prayer.h"
 #include "namedays/Utf8Text.h"
-#include "form/ControlNames.h"
-#include "form/Form.h"
 
 namespace orevin {
 

@@ -1,10 +1,10 @@
 #include "handlers/NewDay.h"
 
+#include "calendar/MonthGrid.h"
+#include "form/Form.h"
 #include "handlers/FeastLine.h"
 #include "handlers/MonthFill.h"
 #include "handlers/NameDays.h"
-#include "calendar/MonthGrid.h"
-#include "form/Form.h"
 
 namespace orevin {
 

@@ -1,7 +1,7 @@
 #include "handlers/RepaintDays.h"
 
-#include "handlers/HolidayColours.h"
 #include "feasts/HolidayTable.h"
+#include "handlers/HolidayColours.h"
 
 #include <algorithm>
 
@@ -35,7 +35,8 @@ std::vector<RepaintDay> repaintDaysOf(int month)
         if (!date || monthOf(row.day) != month || isAmong(repaint::notRepainted, *date))
             continue;
         const std::string_view tooltip = isAmong(repaint::tooltipSetAgain, *date) ? row.holiday.name : "";
-        days.push_back({static_cast<int>(static_cast<unsigned>(date->day())), holidayColour(row.holiday.kind), tooltip});
+        days.push_back(
+            {static_cast<int>(static_cast<unsigned>(date->day())), holidayColour(row.holiday.kind), tooltip});
     }
     return days;
 }

@@ -1,7 +1,7 @@
 #include "handlers/Startup.h"
 
-#include "handlers/Blanks.h"
 #include "form/Form.h"
+#include "handlers/Blanks.h"
 
 #include <cctype>
 
@@ -51,8 +51,8 @@ bool passesInstallationCheck(Form& form)
     if (nasDirExists(form, folder))
         return true;
     form.ports().dialogs.messageBox(
-        "Гром и молния!\nВы не загрузили на борт программу!\r\nСначала установите программу!",
-        MB_ICONWARNING | MB_OK, "Календарь \"Оревин\"");
+        "Гром и молния!\nВы не загрузили на борт программу!\r\nСначала установите программу!", MB_ICONWARNING | MB_OK,
+        "Календарь \"Оревин\"");
     form.end();
     return false;
 }

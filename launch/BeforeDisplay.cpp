@@ -93,7 +93,8 @@ Start handleBeforeDisplay(int argc, const char* const argv[], std::ostream& out,
     Start start{parseCommandLine(arguments), WholeScreen{}, std::nullopt, std::nullopt};
     const TargetChoice choice = targetRequest(start.line, std::getenv("XSCREENSAVER_WINDOW"));
     start.target = choice.target;
-    DisplayEnvironment environment{std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")};
+    DisplayEnvironment environment{std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                                   std::getenv("WAYLAND_DISPLAY")};
     start.qtPlatform = platformToForce(start.line, start.target, environment);
     // The check is of the display that the platform Qt will start on opens.
     if (start.qtPlatform)

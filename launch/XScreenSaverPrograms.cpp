@@ -124,9 +124,8 @@ std::optional<std::string> keyValue(const std::string& logicalText, std::string_
     if (colon == std::string_view::npos)
         return std::nullopt;
     const std::string_view key = text.substr(0, colon);
-    const bool isWanted = std::ranges::equal(key, wanted, [](char a, char b) {
-        return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
-    });
+    const bool isWanted =
+        std::ranges::equal(key, wanted, [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
     if (!isWanted)
         return std::nullopt;
     return std::string(text.substr(colon + 1));
@@ -296,8 +295,8 @@ std::string joinedEntries(const std::vector<std::string_view>& entries)
 // The line as it stays once the program's entries are out of it. A line left
 // with no entry goes; the list's last line becomes an empty one instead, so
 // the line before, which goes on, does not run on into the next key.
-std::string lineWithout(std::string_view line, const ListLinePieces& pieces,
-                        const std::vector<std::string_view>& kept, std::size_t entries, bool keyLine, bool lastLine)
+std::string lineWithout(std::string_view line, const ListLinePieces& pieces, const std::vector<std::string_view>& kept,
+                        std::size_t entries, bool keyLine, bool lastLine)
 {
     if (kept.size() == entries)
         return std::string(line);

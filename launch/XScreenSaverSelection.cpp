@@ -9,9 +9,8 @@ namespace orevin::launch {
 
 namespace {
 
-constexpr std::string_view recordHead =
-    "# What XScreenSaver showed before orevin --register-xscreensaver;\n"
-    "# orevin --unregister-xscreensaver gives it back.\n";
+constexpr std::string_view recordHead = "# What XScreenSaver showed before orevin --register-xscreensaver;\n"
+                                        "# orevin --unregister-xscreensaver gives it back.\n";
 
 std::optional<int> number(std::string_view text)
 {
@@ -67,8 +66,8 @@ std::string selectionRecord(const Selection& selection)
     std::string command;
     for (char c : selection.command)
         command += c == '\\' ? std::string("\\\\") : std::string(1, c);
-    return std::string(recordHead) + "mode:\t" + selection.mode + "\nselected:\t" +
-           std::to_string(selection.selected) + "\ncommand:\t" + command + "\n";
+    return std::string(recordHead) + "mode:\t" + selection.mode + "\nselected:\t" + std::to_string(selection.selected) +
+           "\ncommand:\t" + command + "\n";
 }
 
 std::optional<Selection> parseSelectionRecord(std::string_view recordText)
@@ -93,9 +92,8 @@ std::string withSelectionRestored(std::string_view fileText, const std::vector<s
             text = withPreferenceValue(text, "mode", selection.mode);
         return text;
     }
-    const auto movedUp = std::ranges::count_if(removedAt, [selected](std::size_t place) {
-        return place < static_cast<std::size_t>(selected);
-    });
+    const auto movedUp = std::ranges::count_if(
+        removedAt, [selected](std::size_t place) { return place < static_cast<std::size_t>(selected); });
     if (movedUp == 0)
         return std::string(fileText);
     return withPreferenceValue(fileText, "selected", std::to_string(selected - movedUp));

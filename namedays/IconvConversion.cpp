@@ -12,10 +12,7 @@ constexpr std::size_t failed = static_cast<std::size_t>(-1);
 
 } // namespace
 
-IconvConversion::IconvConversion(const char* to, const char* from)
-    : descriptor_(::iconv_open(to, from))
-{
-}
+IconvConversion::IconvConversion(const char* to, const char* from) : descriptor_(::iconv_open(to, from)) {}
 
 IconvConversion::~IconvConversion()
 {

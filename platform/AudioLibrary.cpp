@@ -17,8 +17,8 @@ bool load(AudioLibrary& functions)
     if (!handle)
         return false;
     bool complete = true;
-#define OREVIN_AUDIO_FUNCTION(name)                                                                  \
-    functions.name = reinterpret_cast<decltype(functions.name)>(::dlsym(handle, #name));              \
+#define OREVIN_AUDIO_FUNCTION(name)                                                      \
+    functions.name = reinterpret_cast<decltype(functions.name)>(::dlsym(handle, #name)); \
     complete = complete && functions.name;
 #include "platform/AudioFunctions.inc"
 #undef OREVIN_AUDIO_FUNCTION

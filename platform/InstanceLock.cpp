@@ -2,11 +2,11 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <optional>
-#include <thread>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace orevin {
@@ -46,8 +46,8 @@ int openLockFile(const fs::path& file)
         // O_NOFOLLOW: a link planted at the path fails the open instead of
         // making or truncating whatever it points at; O_NONBLOCK: a planted
         // pipe cannot hold the open up.
-        descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
-                            ownerOnlyFile);
+        descriptor =
+            ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, ownerOnlyFile);
     } while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0)
         return -1;
@@ -80,8 +80,8 @@ bool stillAtPath(int descriptor, const fs::path& file)
 {
     struct stat opened {};
     struct stat atPath {};
-    return ::fstat(descriptor, &opened) == 0 && ::lstat(file.c_str(), &atPath) == 0 &&
-           opened.st_dev == atPath.st_dev && opened.st_ino == atPath.st_ino;
+    return ::fstat(descriptor, &opened) == 0 && ::lstat(file.c_str(), &atPath) == 0 && opened.st_dev == atPath.st_dev &&
+           opened.st_ino == atPath.st_ino;
 }
 
 // A file found gone once locked is looked for again; only copies that keep

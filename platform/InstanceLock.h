@@ -42,9 +42,9 @@ inline constexpr std::string_view instanceLockName = "orevin.lock";
 inline constexpr std::string_view musicLockName = "orevin-music.lock";
 
 enum class LockResult {
-    Taken,          // this copy holds the lock
-    HeldByAnother,  // a running copy holds it
-    NotPossible,    // no folder can hold a lock
+    Taken,         // this copy holds the lock
+    HeldByAnother, // a running copy holds it
+    NotPossible,   // no folder can hold a lock
 };
 
 class InstanceLock {

@@ -30,8 +30,8 @@
 //   other file and before any play; it then stops nothing.
 //
 // The audio device is opened on the first play that needs it (or by mciPrepare
-// for a play to come), not before: a run without music never opens one. A play that found no device tries again next time.
-// Commands come from one thread only.
+// for a play to come), not before: a run without music never opens one. A play that found no device tries again next
+// time. Commands come from one thread only.
 
 #include "platform/Paths.h"
 

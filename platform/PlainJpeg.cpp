@@ -90,7 +90,8 @@ std::optional<RgbPicture> decodePlainJpeg(std::string_view bytes)
     bool decoded = false;
     if (setjmp(errors.escape) == 0) {
         jpeg_create_decompress(&info);
-        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
+                     static_cast<unsigned long>(bytes.size()));
         decoded = decodeInto(info, picture);
     }
     jpeg_destroy_decompress(&info);

@@ -29,8 +29,15 @@ class SystemPorts : public Clock,
 
 struct Ports {
     Ports(SystemPorts& all) // NOLINT(google-explicit-constructor): a system is given whole
-        : clock(all), random(all), media(all), files(all), pictures(all), process(all), dialogs(all),
-          screen(all), textMeasure(all)
+        : clock(all),
+          random(all),
+          media(all),
+          files(all),
+          pictures(all),
+          process(all),
+          dialogs(all),
+          screen(all),
+          textMeasure(all)
     {
     }
 

@@ -18,8 +18,7 @@ public:
     virtual ~TextMeasure() = default;
     // With a wrap width the text is broken into lines no wider than it and the
     // width of the result is the wrap width.
-    virtual TextSize measure(const std::string& text, const Font& font,
-                             std::optional<double> wrapWidth) const = 0;
+    virtual TextSize measure(const std::string& text, const Font& font, std::optional<double> wrapWidth) const = 0;
 };
 
 } // namespace orevin

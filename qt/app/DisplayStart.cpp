@@ -47,7 +47,8 @@ void holdOrReport(QtMsgType type, const QMessageLogContext& context, const QStri
     }
     // The first word of the platform is the reason; the fatal line only says that it failed.
     const QString reason = held.empty() ? firstLine(text) : firstLine(held.front().text);
-    std::fprintf(stderr, "orevin: дисплей не открылся, календарь показать негде: %s\n", reason.toLocal8Bit().constData());
+    std::fprintf(stderr, "orevin: дисплей не открылся, календарь показать негде: %s\n",
+                 reason.toLocal8Bit().constData());
     std::fflush(stderr);
     ::_exit(exitWithoutDisplay);
 }

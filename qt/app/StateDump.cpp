@@ -1,9 +1,9 @@
 #include "qt/app/StateDump.h"
 
 #include "form/Form.h"
-#include "qt/view/ControlWidgets.h"
 #include "qt/system/QtColours.h"
 #include "qt/system/QtFonts.h"
+#include "qt/view/ControlWidgets.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -44,9 +44,9 @@ struct Row {
 
 void write(QTextStream& stream, const Row& row)
 {
-    stream << row.name << '\t' << row.box.x() << ',' << row.box.y() << ',' << row.box.width() << ','
-           << row.box.height() << '\t' << (row.visible ? 1 : 0) << '\t' << row.colour.name() << '\t' << row.fontPixels
-           << '\t' << (row.border ? 1 : 0) << '\t' << escaped(row.tooltip) << '\t' << escaped(row.text) << '\n';
+    stream << row.name << '\t' << row.box.x() << ',' << row.box.y() << ',' << row.box.width() << ',' << row.box.height()
+           << '\t' << (row.visible ? 1 : 0) << '\t' << row.colour.name() << '\t' << row.fontPixels << '\t'
+           << (row.border ? 1 : 0) << '\t' << escaped(row.tooltip) << '\t' << escaped(row.text) << '\n';
 }
 
 Row rowOf(const Label& label, const QWidget& window)
@@ -63,14 +63,10 @@ Row rowOf(const Label& label, const QWidget& window)
 
 Row rowOf(const QLabel& image)
 {
-    return {image.objectName(),
-            image.geometry(),
-            image.isVisible(),
-            image.palette().color(QPalette::WindowText),
-            image.font().pixelSize(),
-            image.frameShape() != QFrame::NoFrame,
-            image.toolTip(),
-            image.text()};
+    return {image.objectName(),       image.geometry(),
+            image.isVisible(),        image.palette().color(QPalette::WindowText),
+            image.font().pixelSize(), image.frameShape() != QFrame::NoFrame,
+            image.toolTip(),          image.text()};
 }
 
 } // namespace

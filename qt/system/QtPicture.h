@@ -17,7 +17,9 @@ class QtPicture : public Picture {
 public:
     // Decoded already; the bytes it came from let it be decoded again once released.
     QtPicture(QImage image, QByteArray encoded)
-        : encoded_(std::move(encoded)), encodedRead_(true), image_(std::move(image)), decoded_(true) {}
+        : encoded_(std::move(encoded)), encodedRead_(true), image_(std::move(image)), decoded_(true)
+    {
+    }
     // Decoded only when first drawn: the built-in background is rarely the one shown.
     // A file outside the program's resources is read as loadPicture reads it.
     explicit QtPicture(QString file) : file_(std::move(file)) {}

@@ -2,8 +2,8 @@
 
 #include "platform/MciPlayer.h"
 #include "qt/system/PictureFiles.h"
-#include "qt/system/QtPicture.h"
 #include "qt/system/QtFonts.h"
+#include "qt/system/QtPicture.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -60,8 +60,7 @@ TimeOfDay QtServices::timeOfDay()
 
 void QtServices::randomize()
 {
-    random_.seed(static_cast<std::mt19937::result_type>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    random_.seed(static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
 float QtServices::nextRandom()
@@ -132,8 +131,8 @@ std::string QtServices::commandLine()
 
 void QtServices::messageBox(const std::string& text, int flags, const std::string& title)
 {
-    const QMessageBox::Icon icon = (flags & MB_ICONWARNING) == MB_ICONWARNING ? QMessageBox::Warning
-                                                                              : QMessageBox::NoIcon;
+    const QMessageBox::Icon icon =
+        (flags & MB_ICONWARNING) == MB_ICONWARNING ? QMessageBox::Warning : QMessageBox::NoIcon;
     const QString caption = title.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(title);
     QMessageBox box(icon, caption, displayText(text), QMessageBox::Ok);
     box.exec();

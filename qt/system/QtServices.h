@@ -42,8 +42,7 @@ public:
     void messageBox(const std::string& text, int flags, const std::string& title) override;
     void endProgram() override;
     ScreenSize screenSize() override;
-    long SetWindowPos(WindowHandle hWnd, long hWndInsertAfter, int x, int y, int cx, int cy,
-                      unsigned flags) override;
+    long SetWindowPos(WindowHandle hWnd, long hWndInsertAfter, int x, int y, int cx, int cy, unsigned flags) override;
 
     // The window's first picture is on the screen: a play the load sent may start.
     void windowDrawn();

@@ -1,7 +1,7 @@
 #include "qt/view/ControlWidgets.h"
 
-#include "qt/view/InputCodes.h"
 #include "qt/system/Twips.h"
+#include "qt/view/InputCodes.h"
 
 #include <QMouseEvent>
 
@@ -45,11 +45,20 @@ ImageWidget::ImageWidget(Image& image, const QPixmap& picture, QWidget* parent) 
 void ImageWidget::refresh(Change change)
 {
     switch (change) {
-    case Change::Tooltip: setToolTip(QString::fromStdString(image_.tooltip())); break;
-    case Change::Geometry: setGeometry(pixelRect(image_.rect())); break;
-    case Change::Visibility: setVisible(image_.visible()); break;
-    case Change::ZOrder: image_.zOrder() > 0 ? raise() : lower(); break;
-    default: break;
+    case Change::Tooltip:
+        setToolTip(QString::fromStdString(image_.tooltip()));
+        break;
+    case Change::Geometry:
+        setGeometry(pixelRect(image_.rect()));
+        break;
+    case Change::Visibility:
+        setVisible(image_.visible());
+        break;
+    case Change::ZOrder:
+        image_.zOrder() > 0 ? raise() : lower();
+        break;
+    default:
+        break;
     }
 }
 

@@ -1,11 +1,11 @@
 #include "qt/view/FormView.h"
 
 #include "handlers/FormEvents.h"
+#include "qt/system/QtFonts.h"
+#include "qt/system/Twips.h"
 #include "qt/view/ControlWidgets.h"
 #include "qt/view/LabelLayer.h"
 #include "qt/view/LabelReaders.h"
-#include "qt/system/QtFonts.h"
-#include "qt/system/Twips.h"
 #include "qt/view/WindowHandles.h"
 #include "qt/view/WindowInput.h"
 
@@ -52,7 +52,8 @@ QCursor iconCursor(const QString& file)
 } // namespace
 
 FormView::FormView(Form& form)
-    : QWidget(nullptr, Qt::FramelessWindowHint), form_(form),
+    : QWidget(nullptr, Qt::FramelessWindowHint),
+      form_(form),
       programCursor_(iconCursor(QStringLiteral(":/pictures/orevin.ico")))
 {
     setWindowTitle(QStringLiteral("Form1"));
@@ -93,9 +94,8 @@ void FormView::createImages()
 {
     for (ImageId id : {Image1, Image2, Image3, Image4}) {
         Image& image = form_.image(id);
-        auto* widget = new ImageWidget(image, QPixmap(QStringLiteral(":/pictures/") +
-                                                      QString::fromStdString(image.pictureName())),
-                                       this);
+        auto* widget = new ImageWidget(
+            image, QPixmap(QStringLiteral(":/pictures/") + QString::fromStdString(image.pictureName())), this);
         connect(widget, &ImageWidget::clicked, this, [this, id] { Image_Click(form_, id); });
         connect(widget, &ImageWidget::doubleClicked, this, [this, id] { Image_DblClick(form_, id); });
         connect(widget, &ImageWidget::pressed, this, [this, id](int button, int shift, float x, float y) {

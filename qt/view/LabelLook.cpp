@@ -1,8 +1,8 @@
 #include "qt/view/LabelLook.h"
 
-#include "qt/view/ControlWidgets.h"
 #include "qt/system/QtColours.h"
 #include "qt/system/QtFonts.h"
+#include "qt/view/ControlWidgets.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -78,9 +78,14 @@ void LabelLook::refresh(Change change)
             laidOut = QStaticText();
         }
         break;
-    case Change::Colour: colour = toQColor(label->foreColor()); break;
-    case Change::Geometry: box = pixelRect(label->rect()); break;
-    default: break;
+    case Change::Colour:
+        colour = toQColor(label->foreColor());
+        break;
+    case Change::Geometry:
+        box = pixelRect(label->rect());
+        break;
+    default:
+        break;
     }
 }
 

@@ -6,14 +6,15 @@ using namespace orevin;
 
 TEST(MonthGrid, WorkedMonths)
 {
-    struct Case { const char* name; int year, month; MonthGrid grid; };
+    struct Case {
+        const char* name;
+        int year, month;
+        MonthGrid grid;
+    };
     const Case cases[] = {
-        {"starts on Monday", 2024, 1, {0, 31}},
-        {"starts on Sunday, 30 days", 2026, 11, {6, 30}},
-        {"common February", 2026, 2, {6, 28}},
-        {"leap February", 2024, 2, {3, 29}},
-        {"century common year", 2100, 2, {0, 28}},
-        {"four-century leap year", 2000, 2, {1, 29}},
+        {"starts on Monday", 2024, 1, {0, 31}},    {"starts on Sunday, 30 days", 2026, 11, {6, 30}},
+        {"common February", 2026, 2, {6, 28}},     {"leap February", 2024, 2, {3, 29}},
+        {"century common year", 2100, 2, {0, 28}}, {"four-century leap year", 2000, 2, {1, 29}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,7 +7,12 @@ using namespace std::chrono;
 
 TEST(DayRule, DateNamedInAYear)
 {
-    struct Case { const char* name; DayRule rule; int year; std::optional<Date> date; };
+    struct Case {
+        const char* name;
+        DayRule rule;
+        int year;
+        std::optional<Date> date;
+    };
     const Case cases[] = {
         {"a date", January / 7, 2026, Date{2026, 1, 7}},
         {"a leap day in a leap year", February / 29, 2024, Date{2024, 2, 29}},

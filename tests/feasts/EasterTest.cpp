@@ -10,6 +10,7 @@ TEST(Easter, WorkedYearsGiveEveryWorkingValueAndFeast)
         int year, a, b, c, d, e, s;
         Date easter, forgiveness, lent, palm, ascension, trinity, petersFast;
     };
+    // clang-format off
     const Case cases[] = {
         {2000, 5, 0, 5, 20, 6, 26, {2000, 4, 30}, {2000, 3, 12}, {2000, 3, 13}, {2000, 4, 23}, {2000, 6, 8},
          {2000, 6, 18}, {2000, 6, 26}},
@@ -24,6 +25,7 @@ TEST(Easter, WorkedYearsGiveEveryWorkingValueAndFeast)
         {2025, 11, 1, 2, 14, 2, 16, {2025, 4, 20}, {2025, 3, 2}, {2025, 3, 3}, {2025, 4, 13}, {2025, 5, 29},
          {2025, 6, 8}, {2025, 6, 16}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.year);
         const EasterYear easterYear = reckonEasterYear(c.year);
@@ -83,7 +85,14 @@ TEST(Easter, ThirteenDayShiftHoldsFor1900To2099)
 
 TEST(Easter, BranchesAroundTheThreshold)
 {
-    struct Case { const char* name; int year; int s; Date julian; Date easter; };
+    struct Case {
+        const char* name;
+        int year;
+        int s;
+        Date julian;
+        Date easter;
+    };
+    // clang-format off
     const Case cases[] = {
         {"s = 0, earliest in March", 2010, 0, {2010, 3, 22}, {2010, 4, 4}},
         {"s = 9, last in March", 2031, 9, {2031, 3, 31}, {2031, 4, 13}},
@@ -95,6 +104,7 @@ TEST(Easter, BranchesAroundTheThreshold)
         {"latest of 1900 to 2099", 2078, 34, {2078, 4, 25}, {2078, 5, 8}},
         {"2100, a day further apart", 2100, 27, {2100, 4, 18}, {2100, 5, 2}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const EasterReckoning r = reckonEaster(c.year);
@@ -107,7 +117,12 @@ TEST(Easter, BranchesAroundTheThreshold)
 // Each moveable feast keeps its weekday: an offset typed wrong moves it off.
 TEST(Easter, MoveableFeastsFallOnTheirWeekdays)
 {
-    struct Case { const char* name; Date MoveableFeastDates::*date; int mondayFirst; };
+    struct Case {
+        const char* name;
+        Date MoveableFeastDates::*date;
+        int mondayFirst;
+    };
+    // clang-format off
     const Case cases[] = {
         {"Forgiveness Sunday", &MoveableFeastDates::forgivenessSunday, 7},
         {"Lent from a Monday", &MoveableFeastDates::lentStart, 1},
@@ -116,6 +131,7 @@ TEST(Easter, MoveableFeastsFallOnTheirWeekdays)
         {"Trinity Sunday", &MoveableFeastDates::trinityDay, 7},
         {"Peter's fast from a Monday", &MoveableFeastDates::petersFastStart, 1},
     };
+    // clang-format on
     for (int year = 1900; year <= 2099; ++year) {
         const EasterYear easterYear = reckonEasterYear(year);
         for (const Case& c : cases)

@@ -1,5 +1,5 @@
-#include "feasts/DayRule.h"
 #include "feasts/FixedFeasts.h"
+#include "feasts/DayRule.h"
 #include "feasts/JulianCalendar.h"
 
 #include <gtest/gtest.h>

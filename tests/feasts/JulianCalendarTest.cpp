@@ -6,7 +6,11 @@ using namespace orevin;
 
 TEST(JulianCalendar, KnownCorrespondences)
 {
-    struct Case { const char* name; Date julian; Date civil; };
+    struct Case {
+        const char* name;
+        Date julian;
+        Date civil;
+    };
     const Case cases[] = {
         {"the reform of 1582", {1582, 10, 5}, {1582, 10, 15}},
         {"Julian leap day 1900", {1900, 2, 29}, {1900, 3, 13}},

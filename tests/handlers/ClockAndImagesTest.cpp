@@ -1,7 +1,7 @@
 #include "handlers/ClockAndImages.h"
 
-#include "handlers/FormEvents.h"
 #include "form/Form.h"
+#include "handlers/FormEvents.h"
 #include "support/StandInForm.h"
 
 #include <gtest/gtest.h>

@@ -22,15 +22,27 @@ TEST(ClockReads, MidnightInsideOneEventShowsTheDayItBegan)
         void (*event)(Form&);
     };
     const Case cases[] = {
-        {"the load on New Year's Eve", {2026, 12, 31}, [](ProgramRun&) {}, {2026, 12, 31},
+        {"the load on New Year's Eve",
+         {2026, 12, 31},
+         [](ProgramRun&) {},
+         {2026, 12, 31},
          [](Form& form) { Form_Load(form); }},
-        {"a February fill tick on New Year's Eve", {2026, 12, 31}, [](ProgramRun& run) { runFill(run.form, 2, 20); },
-         {2026, 12, 31}, [](Form& form) { Timer_Timer(form, Timer2); }},
+        {"a February fill tick on New Year's Eve",
+         {2026, 12, 31},
+         [](ProgramRun& run) { runFill(run.form, 2, 20); },
+         {2026, 12, 31},
+         [](Form& form) { Timer_Timer(form, Timer2); }},
         // February 2026 starts on a Sunday: the 34th tick writes the 28th into cell 33.
-        {"the fill tick that writes today", {2026, 2, 28}, [](ProgramRun& run) { runFill(run.form, 2, 33); },
-         {2026, 2, 28}, [](Form& form) { Timer_Timer(form, Timer2); }},
-        {"the clock tick that finds a new day", {2026, 12, 30}, [](ProgramRun& run) { run.start(); },
-         {2026, 12, 31}, [](Form& form) { Timer_Timer(form, Timer13); }},
+        {"the fill tick that writes today",
+         {2026, 2, 28},
+         [](ProgramRun& run) { runFill(run.form, 2, 33); },
+         {2026, 2, 28},
+         [](Form& form) { Timer_Timer(form, Timer2); }},
+        {"the clock tick that finds a new day",
+         {2026, 12, 30},
+         [](ProgramRun& run) { run.start(); },
+         {2026, 12, 31},
+         [](Form& form) { Timer_Timer(form, Timer13); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

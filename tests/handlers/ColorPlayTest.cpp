@@ -1,11 +1,11 @@
 #include "handlers/ColorPlay.h"
 
+#include "form/Form.h"
+#include "handlers/FormEvents.h"
 #include "handlers/MonthFill.h"
 #include "handlers/RepaintDays.h"
-#include "handlers/FormEvents.h"
-#include "form/Form.h"
-#include "support/StandInForm.h"
 #include "support/FillDriver.h"
+#include "support/StandInForm.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +127,10 @@ TEST(TitleClick, RepaintsTheTableDatesButItsNamedDepartures)
 {
     constexpr Rgb red = colours::red;
     constexpr Rgb blue = colours::blue;
-    struct Case { int month; std::vector<RepaintDay> days; };
+    struct Case {
+        int month;
+        std::vector<RepaintDay> days;
+    };
     const Case cases[] = {
         {1, {{1, red}, {7, red}, {10, blue}, {15, blue}, {25, blue}}},
         {2, {{23, red, "День защитника Отечества"}}},

@@ -1,6 +1,6 @@
 #include "handlers/FeastLine.h"
-#include "handlers/FeastLine.h"
 #include "form/Form.h"
+#include "handlers/FeastLine.h"
 #include "handlers/HandlerState.h"
 #include "support/FakeServices.h"
 
@@ -41,7 +41,12 @@ protected:
 
 TEST(FeastLineDay, EachKindOfDayAtLoadAndAfterTheFirstTick)
 {
-    struct Case { const char* name; Date day; const char* atLoad; const char* afterTick; };
+    struct Case {
+        const char* name;
+        Date day;
+        const char* atLoad;
+        const char* afterTick;
+    };
     const Case cases[] = {
         {"Easter", {2025, 4, 20}, "Пасха", "Пасха"},
         {"Easter after 2100", {2100, 5, 2}, "Пасха", "Пасха"},
@@ -55,8 +60,7 @@ TEST(FeastLineDay, EachKindOfDayAtLoadAndAfterTheFirstTick)
         {"fixed feast only", {2026, 1, 7}, "", "Рождество Христово"},
         {"start of Lent on the Meeting", {2010, 2, 15}, "Начало Великого Поста", "Сретение Господне"},
         {"Forgiveness Sunday on the Meeting", {2037, 2, 15}, "Прощеное воскресенье", "Сретение Господне"},
-        {"Palm Sunday on the Annunciation", {2058, 4, 7}, "Вербное воскресенье",
-         "Благовещение Пресвятой Богородицы"},
+        {"Palm Sunday on the Annunciation", {2058, 4, 7}, "Вербное воскресенье", "Благовещение Пресвятой Богородицы"},
         {"Easter on the Annunciation", {2075, 4, 7}, "Пасха", "Благовещение Пресвятой Богородицы"},
         {"neither", {2026, 3, 10}, "", ""},
         {"Sunday with Easter's day number in July", {2025, 7, 20}, "", ""},
@@ -155,7 +159,10 @@ TEST_F(FeastLine, TheFeastTickDoesNotRecomputeMoveableFeasts)
 
 TEST_F(FeastLine, EveryFixedFeastOnItsDay)
 {
-    struct Case { Date day; const char* text; };
+    struct Case {
+        Date day;
+        const char* text;
+    };
     const Case cases[] = {
         {{2026, 1, 7}, "Рождество Христово"},
         {{2026, 1, 14}, "Обрезание Господне"},

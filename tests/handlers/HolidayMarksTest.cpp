@@ -1,7 +1,7 @@
 #include "feasts/Holidays.h"
-#include "handlers/MonthFill.h"
 #include "form/Form.h"
 #include "handlers/HandlerState.h"
+#include "handlers/MonthFill.h"
 #include "support/FakeServices.h"
 #include "support/FillDriver.h"
 
@@ -28,7 +28,8 @@ public:
     void fill(int month)
     {
         orevin::testing::runFill(form, month);
-        ASSERT_FALSE(form.timer(orevin::testing::monthBlock(month).fillTimer).enabled()) << "the fill of month " << month << " never stops";
+        ASSERT_FALSE(form.timer(orevin::testing::monthBlock(month).fillTimer).enabled())
+            << "the fill of month " << month << " never stops";
     }
     void fillYear()
     {
@@ -65,17 +66,41 @@ TEST(HolidayMarks, MarkedCellsAtTheEndOfTheFill)
         {"today on a red holiday", {2024, 5, 9}, 5, 10, "9", red, "День Победы", true},
         {"today on a blue holiday", {2024, 5, 13}, 5, 14, "13", blue, "День Черноморского флота", true},
         {"today on a blue holiday at the weekend", {2026, 1, 10}, 1, 12, "10", red, "День инженер-механика", true},
-        {"July from Sunday: first Sunday is day 1", {2018, 3, 12}, 7, 6, "1", red, "День морского и речного флота",
+        {"July from Sunday: first Sunday is day 1",
+         {2018, 3, 12},
+         7,
+         6,
+         "1",
+         red,
+         "День морского и речного флота",
          false},
         {"July from Sunday: second Sunday", {2018, 3, 12}, 7, 13, "8", red, "День рыбака", false},
-        {"July from Sunday: last Sunday in cell 34", {2018, 3, 12}, 7, 34, "29", red, "День Военно-Морского Флота",
+        {"July from Sunday: last Sunday in cell 34",
+         {2018, 3, 12},
+         7,
+         34,
+         "29",
+         red,
+         "День Военно-Морского Флота",
          false},
         {"July from Sunday: naval aviation on Tuesday", {2018, 3, 12}, 7, 22, "17", blue, "День авиации ВМФ", false},
-        {"July from Monday: first Sunday is day 7", {2024, 3, 12}, 7, 6, "7", red, "День морского и речного флота",
+        {"July from Monday: first Sunday is day 7",
+         {2024, 3, 12},
+         7,
+         6,
+         "7",
+         red,
+         "День морского и речного флота",
          false},
         {"July from Monday: second Sunday", {2024, 3, 12}, 7, 13, "14", red, "День рыбака", false},
         {"July from Monday: last Sunday", {2024, 3, 12}, 7, 27, "28", red, "День Военно-Морского Флота", false},
-        {"July from Saturday: last Sunday is day 30", {2023, 3, 12}, 7, 34, "30", red, "День Военно-Морского Флота",
+        {"July from Saturday: last Sunday is day 30",
+         {2023, 3, 12},
+         7,
+         34,
+         "30",
+         red,
+         "День Военно-Морского Флота",
          false},
         {"naval aviation on a Sunday ends red", {2022, 3, 12}, 7, 20, "17", red, "День авиации ВМФ", false},
         {"today on the second Sunday of April", {2026, 4, 12}, 4, 13, "12", red, "День селёдки", true},
@@ -94,7 +119,11 @@ TEST(HolidayMarks, MarkedCellsAtTheEndOfTheFill)
 
 TEST(HolidayMarks, UnmarkedCellsInJuly)
 {
-    struct Case { const char* name; int year; int cell; };
+    struct Case {
+        const char* name;
+        int year;
+        int cell;
+    };
     const Case cases[] = {
         {"July from Sunday: day 1 Sunday is not day 29", 2018, 20},
         {"July from Sunday: fourth Sunday", 2018, 27},
@@ -225,8 +254,8 @@ struct CellMarks {
 std::ostream& operator<<(std::ostream& out, const CellMarks& marks)
 {
     const Rgb& c = marks.colour;
-    return out << '"' << marks.caption << "\" rgb(" << int(c.red) << "," << int(c.green) << "," << int(c.blue)
-               << ") \"" << marks.tooltip << '"' << (marks.border ? " bordered" : "");
+    return out << '"' << marks.caption << "\" rgb(" << int(c.red) << "," << int(c.green) << "," << int(c.blue) << ") \""
+               << marks.tooltip << '"' << (marks.border ? " bordered" : "");
 }
 
 CellMarks marksOf(const Label& cell)
@@ -267,7 +296,10 @@ CellMarks expectedMarks(const Date& today, int month, int cell, const Label& unf
 // day each year.
 TEST(HolidayMarks, EveryCellOfTheFilledYearAgreesWithHolidayOn)
 {
-    struct Case { const char* name; Date today; };
+    struct Case {
+        const char* name;
+        Date today;
+    };
     const Case cases[] = {
         {"today a public holiday on a weekday", {2020, 1, 1}},
         {"today the second Sunday of April", {2021, 4, 11}},

@@ -1,6 +1,6 @@
-#include "handlers/FormEvents.h"
 #include "handlers/Layout.h"
 #include "form/Form.h"
+#include "handlers/FormEvents.h"
 #include "handlers/HandlerState.h"
 #include "support/FakeServices.h"
 #include "support/InstalledForm.h"
@@ -61,6 +61,7 @@ TEST(Layout, PlacesTheRuledControlsOnEachScreen)
         Point music, ship, palette, icon;
     };
     // Worked by hand from the design places: dx = (W - 15360) / 2, dy = (H - 11520) / 2.
+    // clang-format off
     const Case cases[] = {
         {{"1024 x 768, the design canvas itself", 15360, 11520},
          {6675, 9000}, {0, 5437.5}, {2880, 4490}, {6395, 9720}, {4897.5, 120}, {6577.5, 600}, {5625, 3840},
@@ -78,6 +79,7 @@ TEST(Layout, PlacesTheRuledControlsOnEachScreen)
          {6682.5, 9000}, {7.5, 5437.5}, {2887.5, 4490}, {6402.5, 9720}, {4905, 120}, {6585, 600}, {5632.5, 3840},
          {0, 0}, {14010, 10455}, {14460, 0}, {6922.5, 1200}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen.name);
         FakeServices services;
@@ -185,11 +187,13 @@ TEST(Layout, BackgroundIsTheInstalledPictureOrElseTheBuiltInOne)
         const char* contents; // of Data/orevin.jpg in the current directory; null: no file
         bool installedUsed;
     };
+    // clang-format off
     const Case cases[] = {
         {"readable file", "picture", true},
         {"missing file", nullptr, false},
         {"unreadable (empty) file", "", false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder temp;
@@ -266,6 +270,7 @@ TEST(Layout, AResizedScreenIsLaidOutAsAStartAtThatSizeWould)
         const char* name;
         ScreenCase from, to;
     };
+    // clang-format off
     const Case cases[] = {
         {"the canvas to a wider screen: the icon moves to the titles' row",
          {"1024 x 768", 15360, 11520}, {"1280 x 1024", 19200, 15360}},
@@ -274,6 +279,7 @@ TEST(Layout, AResizedScreenIsLaidOutAsAStartAtThatSizeWould)
         {"smaller to much larger", {"800 x 600", 12000, 9000}, {"1920 x 1080", 28800, 16200}},
         {"an odd width: half twips", {"1024 x 768", 15360, 11520}, {"1153 x 768", 17295, 11520}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RunAt resized(c.from);

@@ -1,7 +1,7 @@
 #include "handlers/MonthFill.h"
 #include "form/Form.h"
-#include "support/StandInForm.h"
 #include "support/FillDriver.h"
+#include "support/StandInForm.h"
 
 #include <gtest/gtest.h>
 
@@ -37,18 +37,30 @@ TEST(MonthFill, LaysOutEveryWeekdayOfDayOne)
         int lastDay;    // 31, 30, 28 or 29
     };
     const Case cases[] = {
-        {"31 days from Monday", 2024, 1, 0, 31},      {"31 days from Tuesday", 2019, 1, 1, 31},
-        {"31 days from Wednesday", 2025, 1, 2, 31},   {"31 days from Thursday", 2026, 1, 3, 31},
-        {"31 days from Friday", 2027, 1, 4, 31},      {"31 days from Saturday", 2022, 1, 5, 31},
-        {"31 days from Sunday", 2023, 1, 6, 31},      {"30 days from Monday", 2024, 4, 0, 30},
-        {"30 days from Tuesday", 2025, 4, 1, 30},     {"30 days from Wednesday", 2026, 4, 2, 30},
-        {"30 days from Thursday", 2021, 4, 3, 30},    {"30 days from Friday", 2022, 4, 4, 30},
-        {"30 days from Saturday", 2023, 4, 5, 30},    {"30 days from Sunday", 2018, 4, 6, 30},
-        {"common February from Monday", 2027, 2, 0, 28},   {"common February from Tuesday", 2022, 2, 1, 28},
-        {"common February from Wednesday", 2023, 2, 2, 28}, {"common February from Friday", 2019, 2, 4, 28},
-        {"common February from Sunday", 2026, 2, 6, 28},   {"leap February from Monday", 2016, 2, 0, 29},
-        {"leap February from Tuesday", 2028, 2, 1, 29},    {"leap February from Thursday", 2024, 2, 3, 29},
-        {"leap February from Friday", 2036, 2, 4, 29},     {"leap February from Saturday", 2020, 2, 5, 29},
+        {"31 days from Monday", 2024, 1, 0, 31},
+        {"31 days from Tuesday", 2019, 1, 1, 31},
+        {"31 days from Wednesday", 2025, 1, 2, 31},
+        {"31 days from Thursday", 2026, 1, 3, 31},
+        {"31 days from Friday", 2027, 1, 4, 31},
+        {"31 days from Saturday", 2022, 1, 5, 31},
+        {"31 days from Sunday", 2023, 1, 6, 31},
+        {"30 days from Monday", 2024, 4, 0, 30},
+        {"30 days from Tuesday", 2025, 4, 1, 30},
+        {"30 days from Wednesday", 2026, 4, 2, 30},
+        {"30 days from Thursday", 2021, 4, 3, 30},
+        {"30 days from Friday", 2022, 4, 4, 30},
+        {"30 days from Saturday", 2023, 4, 5, 30},
+        {"30 days from Sunday", 2018, 4, 6, 30},
+        {"common February from Monday", 2027, 2, 0, 28},
+        {"common February from Tuesday", 2022, 2, 1, 28},
+        {"common February from Wednesday", 2023, 2, 2, 28},
+        {"common February from Friday", 2019, 2, 4, 28},
+        {"common February from Sunday", 2026, 2, 6, 28},
+        {"leap February from Monday", 2016, 2, 0, 29},
+        {"leap February from Tuesday", 2028, 2, 1, 29},
+        {"leap February from Thursday", 2024, 2, 3, 29},
+        {"leap February from Friday", 2036, 2, 4, 29},
+        {"leap February from Saturday", 2020, 2, 5, 29},
         {"leap February from Sunday", 2032, 2, 6, 29},
     };
     for (const Case& c : cases) {
@@ -151,7 +163,8 @@ TEST(MonthFill, LeapYearAnswersAndWritesTheDateLine)
         std::int16_t year;
         bool leap;
     };
-    for (const Case& c : {Case{1900, false}, Case{2000, true}, Case{2024, true}, Case{2100, false}, Case{2026, false}}) {
+    for (const Case& c :
+         {Case{1900, false}, Case{2000, true}, Case{2024, true}, Case{2100, false}, Case{2026, false}}) {
         SCOPED_TRACE(c.year);
         Fixture f;
         std::int16_t year = c.year;

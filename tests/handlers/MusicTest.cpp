@@ -1,6 +1,6 @@
-#include "handlers/FormEvents.h"
 #include "handlers/Music.h"
 #include "form/Form.h"
+#include "handlers/FormEvents.h"
 #include "support/InstalledForm.h"
 
 #include <gtest/gtest.h>
@@ -69,8 +69,8 @@ TEST(Music, ButtonReplaysWithoutStopAndFailuresAreOnlyStored)
     f.services.mciResult = 0;
     Image_Click(f.form, Image1);
     Image_Click(f.form, Image1);
-    EXPECT_EQ(f.services.mciCommands,
-              (std::vector<std::string>{"play \"muz\\orevin.mid\"", "play \"muz\\orevin.mid\"", "play \"muz\\orevin.mid\""}));
+    EXPECT_EQ(f.services.mciCommands, (std::vector<std::string>{"play \"muz\\orevin.mid\"", "play \"muz\\orevin.mid\"",
+                                                                "play \"muz\\orevin.mid\""}));
     EXPECT_EQ(f.form.handlerState().mciReply, "0");
     EXPECT_FALSE(f.form.ended());
 }

@@ -1,10 +1,10 @@
 #include "handlers/NameDays.h"
 
-#include "support/NameFiles.h"
 #include "form/ControlNames.h"
 #include "form/Form.h"
 #include "handlers/HandlerState.h"
 #include "support/FakeServices.h"
+#include "support/NameFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,11 @@ TEST_F(NameDays, ShowsTheLineDatedTodayAndKeepsTheWholeLine)
 TEST_F(NameDays, LeapDayLineShowsOnlyOnTheLeapDay)
 {
     writeLines({"28.02 Онисим", "29.02 Иоанн, Кассиан", "01.03 Евдокия"});
-    struct Case { const char* name; Date today; const char* shown; };
+    struct Case {
+        const char* name;
+        Date today;
+        const char* shown;
+    };
     const Case cases[] = {
         {"29 February of a leap year", {2024, 2, 29}, "Иоанн, Кассиан"},
         {"28 February of a common year", {2026, 2, 28}, "Онисим"},
@@ -105,7 +109,12 @@ TEST_F(NameDays, LaterLineForTodayWins)
 // the panel's UTF-8 text two.
 TEST_F(NameDays, LongNamesAreCutByCharactersAtLoadAndAfterThePrayer)
 {
-    struct Case { const char* name; std::string names; std::string atLoad; std::string afterPrayer; };
+    struct Case {
+        const char* name;
+        std::string names;
+        std::string atLoad;
+        std::string afterPrayer;
+    };
     const std::string first250 = repeated("Анна, ", 41) + "Анна";
     const Case cases[] = {
         {"600 letters: all at load", repeated("Анна, ", 100), repeated("Анна, ", 100), first250},
@@ -166,7 +175,10 @@ TEST_F(NameDays, F10ReleaseLeavesAnyOtherCaptionAlone)
 {
     writeLines({"15.12 Павел, Трифон"});
     lookupNameDays(form, services.date);
-    struct Case { const char* name; std::string caption; };
+    struct Case {
+        const char* name;
+        std::string caption;
+    };
     const Case cases[] = {
         {"today's names", "Павел, Трифон"},
         {"the prayer with LF alone", "Моли Бога о мне, святой угодниче Божий (имя), яко аз\n"
@@ -236,13 +248,19 @@ TEST_F(NameDays, MatchingLineShorterThanSevenCharactersEmptiesThePanel)
 TEST_F(NameDays, EveryEncodingAndLineEndShowsTheSameNames)
 {
     const std::string lines[] = {"14.12 Спиридон, Александр", "15.12 Павел, Трифон, Фёкла, Ёлка", "16.12 Савва"};
-    struct Encoding { const char* name; std::string (*bytes)(const std::string&); };
+    struct Encoding {
+        const char* name;
+        std::string (*bytes)(const std::string&);
+    };
     const Encoding encodings[] = {
         {"Windows-1251", [](const std::string& text) { return toCp1251(text); }},
         {"UTF-8", [](const std::string& text) { return text; }},
         {"UTF-8 with BOM", [](const std::string& text) { return "\xEF\xBB\xBF" + text; }},
     };
-    struct LineEnd { const char* name; std::string_view bytes; };
+    struct LineEnd {
+        const char* name;
+        std::string_view bytes;
+    };
     const LineEnd lineEnds[] = {{"CR LF", "\r\n"}, {"LF", "\n"}, {"CR", "\r"}};
     const auto showsTheNames = [&](const std::string& bytes) {
         folder.writeNameFile(bytes);
@@ -291,7 +309,12 @@ TEST_F(NameDays, LinesAfterThe366thAreNotRead)
             text += line == lineNumber ? "15.12 Trifon\r\n" : "14.12 Spiridon " + std::to_string(line) + "\r\n";
         return text;
     };
-    struct Case { const char* name; int lineNumber; const char* shown; const char* lastRead; };
+    struct Case {
+        const char* name;
+        int lineNumber;
+        const char* shown;
+        const char* lastRead;
+    };
     const Case cases[] = {
         {"today as line 366", 366, "Trifon", "15.12 Trifon"},
         {"today as line 367", 367, "", "14.12 Spiridon 366"},

@@ -18,7 +18,11 @@ struct StartedRun : orevin::testing::ProgramRun {
 
 TEST(NewDay, TheScreenShowsWhatAStartOnTheNewDayShows)
 {
-    struct Case { const char* name; Date from; Date to; };
+    struct Case {
+        const char* name;
+        Date from;
+        Date to;
+    };
     const Case cases[] = {
         {"midnight within a month", {2026, 12, 15}, {2026, 12, 16}},
         {"into a weekend", {2026, 12, 18}, {2026, 12, 19}},

@@ -1,6 +1,6 @@
+#include "form/Form.h"
 #include "handlers/FormEvents.h"
 #include "handlers/Startup.h"
-#include "form/Form.h"
 #include "support/InstalledForm.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +11,7 @@ using namespace orevin;
 
 namespace {
 
-const char* const warningText =
-    "Гром и молния!\nВы не загрузили на борт программу!\r\nСначала установите программу!";
+const char* const warningText = "Гром и молния!\nВы не загрузили на борт программу!\r\nСначала установите программу!";
 const char* const warningTitle = "Календарь \"Оревин\"";
 
 using Fixture = orevin::testing::InstalledForm;
@@ -79,9 +78,9 @@ TEST(InstallationCheck, NasDirExistsNeverFails)
     Fixture f;
     std::filesystem::create_directories(f.temp.path() / "cwd" / ".hidden");
     std::ofstream(f.temp.path() / "cwd" / "file.txt") << "x";
-    for (std::string path : {std::string(), std::string("D:\\Program Files"), std::string(".hidden"),
-                             std::string("file.txt\\below"), std::string("*"), std::string("C:\\..\\..\\nowhere"),
-                             std::string(5000, 'a')}) {
+    for (std::string path :
+         {std::string(), std::string("D:\\Program Files"), std::string(".hidden"), std::string("file.txt\\below"),
+          std::string("*"), std::string("C:\\..\\..\\nowhere"), std::string(5000, 'a')}) {
         SCOPED_TRACE(path.substr(0, 40));
         bool answer = true;
         EXPECT_NO_THROW(answer = nasDirExists(f.form, path));
@@ -127,9 +126,9 @@ TEST(CheckCommandLine, Switches)
         bool message;
     };
     const Case cases[] = {
-        {"", false, false},       {"/s", false, false},      {" /S ", false, false},  {"/c", true, true},
-        {"/C", true, true},       {"  /c  ", true, true},    {"/p 123", true, false}, {"/P", true, false},
-        {"/c:123", false, false}, {"/x", false, false},      {"hello", false, false},
+        {"", false, false},       {"/s", false, false},   {" /S ", false, false},  {"/c", true, true},
+        {"/C", true, true},       {"  /c  ", true, true}, {"/p 123", true, false}, {"/P", true, false},
+        {"/c:123", false, false}, {"/x", false, false},   {"hello", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);

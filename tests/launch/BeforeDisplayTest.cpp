@@ -53,9 +53,15 @@ TEST(BeforeDisplay, OptionsThatNeedNoDisplayEndHere)
     const Case cases[] = {
         {"help", {"--help"}, 0, "Использование: orevin [ПАРАМЕТР]\n", ""},
         {"version", {"--version"}, 0, "orevin (Оревин) ", ""},
-        {"a wrong window id", {"--window-id", "zz"}, 2, "",
+        {"a wrong window id",
+         {"--window-id", "zz"},
+         2,
+         "",
          "orevin: неверный номер окна X11: «zz» (справка: orevin --help)\n"},
-        {"XScreenSaver's window is no window", {"--root"}, 2, "",
+        {"XScreenSaver's window is no window",
+         {"--root"},
+         2,
+         "",
          "orevin: XSCREENSAVER_WINDOW=«screen» не номер окна X11\n"},
     };
     const Environment xscreensaverWindow("XSCREENSAVER_WINDOW", "screen");
@@ -123,8 +129,12 @@ TEST(BeforeDisplay, NoDisplayIsOneLineAndExitCodeOne)
         {"xcb named though Wayland is there", "xcb", nullptr, "wayland-1", {}, noX11},
         {"-platform xcb beats the variable", "offscreen", nullptr, nullptr, {"-platform", "xcb"}, noX11},
         {"a window id needs X11 under Wayland", nullptr, nullptr, "wayland-1", {"--window-id", "0x400001"}, noX11},
-        {"a window id needs X11 whatever the platform", "wayland", nullptr, "wayland-1",
-         {"--window-id", "0x400001"}, noX11},
+        {"a window id needs X11 whatever the platform",
+         "wayland",
+         nullptr,
+         "wayland-1",
+         {"--window-id", "0x400001"},
+         noX11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

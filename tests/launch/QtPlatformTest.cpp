@@ -30,17 +30,21 @@ TEST(QtPlatform, ThePlatformTheStartNamesItself)
         {"a window id: xcb", {"--window-id", "0x400001"}, {nullptr, ":0", "wayland-1"}, "xcb"},
         {"a window id beats the variable", {"--window-id", "0x400001"}, {"wayland", ":0", "wayland-1"}, "xcb"},
         {"a window id keeps xcb's options", {"--window-id", "0x400001"}, {"xcb:nograb", ":0", nullptr}, std::nullopt},
-        {"a window id without X: xcb all the same", {"--window-id", "0x400001"}, {nullptr, nullptr, "wayland-1"},
+        {"a window id without X: xcb all the same",
+         {"--window-id", "0x400001"},
+         {nullptr, nullptr, "wayland-1"},
          "xcb"},
-        {"-platform wins for a window id", {"--window-id", "0x400001", "-platform", "offscreen"},
-         {nullptr, ":0", "wayland-1"}, std::nullopt},
+        {"-platform wins for a window id",
+         {"--window-id", "0x400001", "-platform", "offscreen"},
+         {nullptr, ":0", "wayland-1"},
+         std::nullopt},
         {"-platform wins for the screen", {"-platform", "offscreen"}, {nullptr, nullptr, "wayland-1"}, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const CommandLine line = parseCommandLine(c.arguments);
-        const TargetRequest target = line.windowId ? TargetRequest{ForeignWindow{*line.windowId, false}}
-                                                   : TargetRequest{WholeScreen{}};
+        const TargetRequest target =
+            line.windowId ? TargetRequest{ForeignWindow{*line.windowId, false}} : TargetRequest{WholeScreen{}};
         EXPECT_EQ(platformToForce(line, target, c.environment), c.forced);
     }
 }

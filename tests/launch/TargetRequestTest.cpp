@@ -26,7 +26,11 @@ TEST(TargetRequest, TheWindowToDrawIntoOrTheScreen)
         {"the variable alone draws nowhere else", {}, "0x1a00003", std::nullopt, false},
         {"--window-id", {"--window-id", "0x400001"}, nullptr, 0x400001, false},
         {"-window-id=", {"-window-id=4194305"}, nullptr, 4194305, false},
-        {"--window-id wins over XScreenSaver's window", {"--root", "--window-id", "0x400001"}, "0x1a00003", 0x400001, false},
+        {"--window-id wins over XScreenSaver's window",
+         {"--root", "--window-id", "0x400001"},
+         "0x1a00003",
+         0x400001,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

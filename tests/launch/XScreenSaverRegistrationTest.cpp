@@ -1,5 +1,5 @@
-#include "launch/XScreenSaverPrograms.h"
 #include "launch/XScreenSaverRegistration.h"
+#include "launch/XScreenSaverPrograms.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -116,7 +116,8 @@ TEST(XScreenSaverRegistration, AFileThatCannotBeWrittenIsAnError)
 namespace {
 
 // mode one, selected 1 (qix); registered, the program is entry 2.
-const std::string chosenFile = "mode:\t\tone\nselected:\t1\n\nprograms: \\\n  maze --root \\n\\\n  qix --root \\n\\\n\n";
+const std::string chosenFile =
+    "mode:\t\tone\nselected:\t1\n\nprograms: \\\n  maze --root \\n\\\n  qix --root \\n\\\n\n";
 
 std::string withSelected(const std::string& text, const std::string& from, const std::string& to)
 {
@@ -165,7 +166,8 @@ TEST(XScreenSaverRegistration, UnregisteringWhatTheRegistrationCreated)
     EXPECT_TRUE(unregistration.removed);
     const std::string after = contents(home.file);
     EXPECT_TRUE(programsOnList(after).empty());
-    EXPECT_NE(after.find("mode:\t\trandom\nselected:\t-1\n"), std::string::npos) << "XScreenSaver's defaults: " << after;
+    EXPECT_NE(after.find("mode:\t\trandom\nselected:\t-1\n"), std::string::npos)
+        << "XScreenSaver's defaults: " << after;
 }
 
 TEST(XScreenSaverRegistration, UnregisteringWithoutARecordOrAFile)
@@ -180,5 +182,6 @@ TEST(XScreenSaverRegistration, UnregisteringWithoutARecordOrAFile)
     write(home.file, withSelected(addToProgramsList(chosenFile).text, "1", "2"));
     const Unregistration older = unregisterFromXScreenSaver(home.temp.path(), home.selection);
     EXPECT_TRUE(older.removed);
-    EXPECT_EQ(contents(home.file), "mode:\t\trandom\nselected:\t-1\n\nprograms: \\\n  maze --root \\n\\\n  qix --root \\n\\\n\n");
+    EXPECT_EQ(contents(home.file),
+              "mode:\t\trandom\nselected:\t-1\n\nprograms: \\\n  maze --root \\n\\\n  qix --root \\n\\\n\n");
 }

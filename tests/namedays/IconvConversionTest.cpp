@@ -10,12 +10,23 @@ namespace {
 
 TEST(IconvConversion, StopsAtTheFirstByteItCannotTake)
 {
-    struct Case { const char* name; std::string bytes; std::size_t converted; std::string text; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::size_t converted;
+        std::string text;
+    };
     const Case cases[] = {
         {"all of it", "Я\xD0\x81", 4, "\xDF\xA8"},
-        {"up to a stray byte", "AЯ\xFF" "B", 3, "A\xDF"},
+        {"up to a stray byte",
+         "AЯ\xFF"
+         "B",
+         3, "A\xDF"},
         {"up to a sequence cut off at the end", "A\xD0", 1, "A"},
-        {"nothing before a stray first byte", "\x80" "A", 0, ""},
+        {"nothing before a stray first byte",
+         "\x80"
+         "A",
+         0, ""},
         {"nothing of nothing", "", 0, ""},
     };
     for (const Case& c : cases) {

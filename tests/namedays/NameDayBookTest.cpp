@@ -19,7 +19,9 @@ namespace {
 // "dd.mm" written out by the test itself, not by the program's date code.
 std::string dayMonth(int day, int month)
 {
-    const auto twoDigits = [](int n) { return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; };
+    const auto twoDigits = [](int n) {
+        return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+    };
     return twoDigits(day) + "." + twoDigits(month);
 }
 
@@ -29,11 +31,18 @@ constexpr std::array<int, 12> leapYearMonthLengths = {31, 29, 31, 30, 31, 30, 31
 TEST(NameDayBook, LineOfADay)
 {
     const std::vector<std::string> leapDays = {"28.02 Онисим", "29.02 Иоанн, Кассиан", "01.03 Евдокия"};
-    struct Case { const char* name; std::vector<std::string> lines; Date day; std::optional<std::string> line; };
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        Date day;
+        std::optional<std::string> line;
+    };
     const Case cases[] = {
         {"the line dated the day", {"24.01 Аксинья", "25.01 Татьяна", "26.01 Ермил"}, {2026, 1, 25}, "25.01 Татьяна"},
         {"a later line for the day replaces an earlier one",
-         {"15.12 Елевферий", "16.12 Савва", "15.12 Павел, Трифон", "17.12 Варвара"}, {2026, 12, 15}, "15.12 Павел, Трифон"},
+         {"15.12 Елевферий", "16.12 Савва", "15.12 Павел, Трифон", "17.12 Варвара"},
+         {2026, 12, 15},
+         "15.12 Павел, Трифон"},
         {"no line for the day", {"14.12 Спиридон", "16.12 Савва"}, {2026, 12, 15}, std::nullopt},
         {"an empty book", {}, {2026, 12, 15}, std::nullopt},
         {"29 February of a leap year", leapDays, {2024, 2, 29}, "29.02 Иоанн, Кассиан"},
@@ -81,7 +90,11 @@ TEST(NameDayBook, EveryDayFindsItsOwnLine)
 
 TEST(NameDayBook, NamesStartAtTheSeventhCharacter)
 {
-    struct Case { const char* name; std::string line; std::string names; };
+    struct Case {
+        const char* name;
+        std::string line;
+        std::string names;
+    };
     const Case cases[] = {
         {"names after the date and a blank", "15.12 Павел, Трифон", "Павел, Трифон"},
         {"the separator is not read", "15.12-Павел", "Павел"},
@@ -99,7 +112,11 @@ TEST(NameDayBook, NamesStartAtTheSeventhCharacter)
 
 TEST(NameDayBook, NamesOfADay)
 {
-    struct Case { const char* name; std::vector<std::string> lines; std::optional<std::string> names; };
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        std::optional<std::string> names;
+    };
     const Case cases[] = {
         {"the names of the dated line", {"14.12 Спиридон", "15.12 Павел, Трифон"}, "Павел, Трифон"},
         {"a dated line without names gives empty names", {"15.12 Павел", "15.12"}, ""},

@@ -1,7 +1,7 @@
+#include "namedays/NameDayFile.h"
 #include "namedays/Cp1251.h"
 #include "namedays/LineDecoding.h"
 #include "namedays/NameDayBook.h"
-#include "namedays/NameDayFile.h"
 #include "namedays/Utf8Text.h"
 #include "support/HostileEntries.h"
 #include "support/NameFiles.h"
@@ -29,7 +29,11 @@ std::string sampleText(std::string_view lineEnd)
 
 TEST(NameDayFile, EncodingsAndLineEndsGiveTheSameLines)
 {
-    struct Case { const char* name; std::string bytes; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    // clang-format off
     const Case cases[] = {
         {"Windows-1251, CR LF", toCp1251(sampleText("\r\n"))},
         {"Windows-1251, LF", toCp1251(sampleText("\n"))},
@@ -41,6 +45,7 @@ TEST(NameDayFile, EncodingsAndLineEndsGiveTheSameLines)
         {"UTF-8 with BOM, CR LF", "\xEF\xBB\xBF" + sampleText("\r\n")},
         {"UTF-8, mixed ends", sampleLines[0] + "\r" + sampleLines[1] + "\n" + sampleLines[2] + "\r\n"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(decodeNameDayLines(c.bytes, 366), sampleLines);
@@ -56,7 +61,12 @@ TEST(NameDayFile, EncodingsAndLineEndsGiveTheSameLines)
 
 TEST(NameDayFile, EmptyLinesCountAsLines)
 {
-    struct Case { const char* name; std::string text; std::vector<std::string> lines; };
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    // clang-format off
     const Case cases[] = {
         {"CR LF CR LF", "a\r\n\r\nb", {"a", "", "b"}},
         {"LF LF", "a\n\nb", {"a", "", "b"}},
@@ -65,6 +75,7 @@ TEST(NameDayFile, EmptyLinesCountAsLines)
         {"empty first line", "\r\na", {"", "a"}},
         {"empty file", "", {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(splitLines(c.text, 366), c.lines);
@@ -84,6 +95,7 @@ TEST(NameDayFile, EachLineIsDecodedInItsOwnEncoding)
         std::optional<std::string> names;
     };
     const std::string bom = "\xEF\xBB\xBF";
+    // clang-format off
     const Case cases[] = {
         {"Windows-1251 with a line added in UTF-8",
          toCp1251(joinLines({"14.12 Спиридон", "15.12 Павел"})) + joinLines({"16.12 Добавленный"}),
@@ -101,6 +113,7 @@ TEST(NameDayFile, EachLineIsDecodedInItsOwnEncoding)
          joinLines({"01.01 Т" + repeated("x", 3000) + "\xDF", "02.01 Т"}),
          {"01.01 Рў" + repeated("x", 3000) + "Я", "02.01 Т"}, {2026, 1, 2}, "Т"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(decodeNameDayLines(c.bytes, 366), c.lines);
@@ -118,7 +131,13 @@ TEST(NameDayFile, EachLineIsDecodedInItsOwnEncoding)
 // one for one, so two names stay apart and the columns stay where they were.
 TEST(NameDayFile, ControlCharactersBecomeBlanks)
 {
-    struct Case { const char* name; std::string bytes; std::string line; std::string names; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string line;
+        std::string names;
+    };
+    // clang-format off
     const Case cases[] = {
         {"NUL between two names", toCp1251("15.12 Андрей") + std::string(1, '\0') + toCp1251("Борис"),
          "15.12 Андрей Борис", "Андрей Борис"},
@@ -129,6 +148,7 @@ TEST(NameDayFile, ControlCharactersBecomeBlanks)
         {"Windows-1251's unassigned byte", toCp1251("15.12 Анна") + "\x98", "15.12 Анна ", "Анна "},
         {"no-break space and Ђ are no controls", toCp1251("15.12 А") + "\xA0\x80", "15.12 А\u00A0Ђ", "А\u00A0Ђ"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(decodeNameDayLine(c.bytes), c.line);
@@ -179,12 +199,17 @@ TEST(NameDayFile, Windows1251Table)
         upperHalf.push_back(static_cast<char>(byte));
     EXPECT_EQ(cp1251ToUtf8(upperHalf), "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя");
 
-    struct Case { unsigned char byte; const char* text; };
+    struct Case {
+        unsigned char byte;
+        const char* text;
+    };
+    // clang-format off
     const Case cases[] = {
         {0x80, "Ђ"}, {0x85, "…"}, {0x88, "€"}, {0x8F, "Џ"}, {0x96, "–"}, {0x97, "—"}, {0x98, "\u0098"},
         {0x99, "™"}, {0xA0, "\u00A0"}, {0xA5, "Ґ"}, {0xA8, "Ё"}, {0xAB, "«"}, {0xB2, "І"}, {0xB8, "ё"},
         {0xB9, "№"}, {0xBB, "»"}, {0xBF, "ї"}, {'A', "A"}, {0x7F, "\x7F"},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(cp1251ToUtf8(std::string(1, static_cast<char>(c.byte))), c.text) << std::hex << int{c.byte};
 }
@@ -253,7 +278,12 @@ TEST(NameDayFile, OnlyControlCharactersAreBlanked)
 
 TEST(Utf8Text, WellFormedUtf8)
 {
-    struct Case { const char* name; std::string bytes; bool valid; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool valid;
+    };
+    // clang-format off
     const Case cases[] = {
         {"ASCII", "15.12 Trifon", true},
         {"Cyrillic", "Фёкла", true},
@@ -297,14 +327,20 @@ TEST(Utf8Text, WellFormedUtf8)
         {"a stray byte after a long text", repeated("Фёкла, ", 2000) + "\xFF", false},
         {"a long text", repeated("Фёкла, \xF0\x9F\x98\x80 ", 2000), true},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(isValidUtf8(c.bytes), c.valid) << c.name;
 }
 
 // Well-formed byte sequences, Table 3-7 of the Unicode Standard: the range
 // each byte of a sequence may take, the first byte telling the row.
-struct ByteRange { unsigned char low, high; };
-struct WellFormedRow { std::size_t length; ByteRange bytes[4]; };
+struct ByteRange {
+    unsigned char low, high;
+};
+struct WellFormedRow {
+    std::size_t length;
+    ByteRange bytes[4];
+};
 constexpr WellFormedRow wellFormedRows[] = {
     {1, {{0x00, 0x7F}}},
     {2, {{0xC2, 0xDF}, {0x80, 0xBF}}},
@@ -355,7 +391,8 @@ TEST(Utf8Text, EveryShortTextAgainstTheUnicodeTable)
             for (const unsigned char third : edges) {
                 texts.push_back({lead, static_cast<char>(second), static_cast<char>(third)});
                 for (const unsigned char fourth : edges)
-                    texts.push_back({lead, static_cast<char>(second), static_cast<char>(third), static_cast<char>(fourth)});
+                    texts.push_back(
+                        {lead, static_cast<char>(second), static_cast<char>(third), static_cast<char>(fourth)});
             }
         }
     }
@@ -366,7 +403,12 @@ TEST(Utf8Text, EveryShortTextAgainstTheUnicodeTable)
 
 TEST(Utf8Text, MidCountsCharacters)
 {
-    struct Case { const char* name; std::size_t start, length; const char* part; };
+    struct Case {
+        const char* name;
+        std::size_t start, length;
+        const char* part;
+    };
+    // clang-format off
     const Case cases[] = {
         {"names from column 7", 7, 1500, "Фёкла, Ия"},
         {"cut inside the text", 7, 3, "Фёк"},
@@ -375,6 +417,7 @@ TEST(Utf8Text, MidCountsCharacters)
         {"starts just beyond the end", 16, 10, ""},
         {"starts far beyond the end", 400, 10, ""},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(midCharacters("15.12 Фёкла, Ия", c.start, c.length), c.part) << c.name;
 }

@@ -1,7 +1,7 @@
-#include "namedays/NameDayFile.h"
 #include "namedays/NameDayLines.h"
-#include "support/NameFiles.h"
+#include "namedays/NameDayFile.h"
 #include "namedays/Utf8Text.h"
+#include "support/NameFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,10 @@ std::vector<std::string> wholeTextLines(std::string_view bytes, std::size_t maxL
 // Pieces cut anywhere, inside a CR LF or a character, give the lines of the whole text.
 TEST(NameDayLines, PiecesOfAnySizeGiveTheLinesOfTheWholeText)
 {
-    struct Case { const char* name; std::string bytes; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
     const Case cases[] = {
         {"Windows-1251, CR LF", toCp1251(joinLines({"14.12 Спиридон", "15.12 Павел, Фёкла"}))},
         {"UTF-8 with BOM, LF", "\xEF\xBB\xBF" + joinLines({"14.12 Спиридон", "15.12 Ёлка"}, "\n")},
@@ -58,9 +61,15 @@ TEST(NameDayLines, PiecesOfAnySizeGiveTheLinesOfTheWholeText)
 // the part kept, and on nothing else: not the lines after it.
 TEST(NameDayLines, EachLineChoosesItsEncodingOnAllItsBytes)
 {
-    struct Case { const char* name; std::string bytes; std::vector<std::string> lines; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
     const Case cases[] = {
-        {"a stray byte past the part kept", "15.12 Т" + repeated("x", 5000) + "\xDF\r\n16.12 Я", {"15.12 Рў", "16.12 Я"}},
+        {"a stray byte past the part kept",
+         "15.12 Т" + repeated("x", 5000) + "\xDF\r\n16.12 Я",
+         {"15.12 Рў", "16.12 Я"}},
         {"a stray byte in the line after the last kept", "15.12 Т\r\n16.12 \xDF", {"15.12 Т"}},
         {"a stray byte in the line before", "15.12 \xDF\r\n16.12 Т", {"15.12 Я", "16.12 Т"}},
     };
@@ -74,7 +83,11 @@ TEST(NameDayLines, EachLineChoosesItsEncodingOnAllItsBytes)
 
 TEST(NameDayLines, LongLinesAreCutWhileTheLinesAfterThemAreFound)
 {
-    struct Case { const char* name; std::string longLine; std::string kept; };
+    struct Case {
+        const char* name;
+        std::string longLine;
+        std::string kept;
+    };
     const Case cases[] = {
         {"Windows-1251", toCp1251(repeated("Анна, ", 20000)), "Анна, Анна"},
         {"UTF-8", repeated("Анна, ", 20000), "Анна, Анна"},
@@ -104,8 +117,11 @@ TEST(NameDayLines, AnUnfinishedCharacterCountsOnlyAtTheRealEnd)
 TEST(Utf8Validator, PiecesGiveTheAnswerOfTheWholeText)
 {
     const std::string texts[] = {
-        "Фёкла", "\xF0\x9F\x98\x80 ok", "\xD2\xE0\xF2", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
-        "abc\xD0", "abcdefghijklmnop\xE2\x82\xAC", "abcdefgh\x80", "",
+        "Фёкла",        "\xF0\x9F\x98\x80 ok",
+        "\xD2\xE0\xF2", "\xE0\x80\xAF",
+        "\xED\xA0\x80", "\xF4\x90\x80\x80",
+        "abc\xD0",      "abcdefghijklmnop\xE2\x82\xAC",
+        "abcdefgh\x80", "",
     };
     for (const std::string& text : texts) {
         for (std::size_t piece : {1, 2, 3, 9}) {

@@ -6,7 +6,12 @@ using namespace orevin;
 
 TEST(Date, DayCountRoundTripsAndKnownWeekdays)
 {
-    struct Case { const char* name; Date date; long days; int mondayFirst; };
+    struct Case {
+        const char* name;
+        Date date;
+        long days;
+        int mondayFirst;
+    };
     const Case cases[] = {
         {"epoch", {1970, 1, 1}, 0, 4},
         {"day before epoch", {1969, 12, 31}, -1, 3},

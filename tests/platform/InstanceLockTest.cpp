@@ -6,9 +6,9 @@
 
 #include <atomic>
 #include <fstream>
-#include <thread>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace orevin;
@@ -35,9 +35,15 @@ TEST(InstanceLock, FoldersFromTheEnvironment)
         std::vector<std::pair<const char*, bool>> folders;
     };
     const Case cases[] = {
-        {"runtime folder, then the home", "/run/user/7", nullptr, "/home/u",
+        {"runtime folder, then the home",
+         "/run/user/7",
+         nullptr,
+         "/home/u",
          {{"/run/user/7", false}, {"/home/u/.local/share/orevin", true}}},
-        {"data home in place of the home", "/run/user/7", "/data", "/home/u",
+        {"data home in place of the home",
+         "/run/user/7",
+         "/data",
+         "/home/u",
          {{"/run/user/7", false}, {"/data/orevin", true}}},
         {"no runtime folder", nullptr, nullptr, "/home/u", {{"/home/u/.local/share/orevin", true}}},
         {"empty and relative values name nothing", "", "rel", "home/u", {}},
@@ -265,7 +271,10 @@ TEST(InstanceLock, FolderThatCannotHoldALockIsPassedOver)
     TempFolder temp;
     std::ofstream(temp.path() / "a-file") << "x";
     const LockFolder fallback{temp.path() / "home/.local/share/orevin", true};
-    struct Case { const char* name; fs::path folder; };
+    struct Case {
+        const char* name;
+        fs::path folder;
+    };
     const Case cases[] = {
         {"missing folder", temp.path() / "missing"},
         {"a file, not a folder", temp.path() / "a-file"},

@@ -233,8 +233,8 @@ TEST(MciCommand, AcceptsOnlyPlayOrStopWithOneQuotedPath)
     const Case cases[] = {
         {"play relative", R"(play "muz\orevin.mid")", MciVerb::Play, R"(muz\orevin.mid)"},
         {"stop relative", R"(stop "muz\orevin.mp3")", MciVerb::Stop, R"(muz\orevin.mp3)"},
-        {"drive, blanks and Cyrillic kept", R"(play "C:\Program Files\Варлон\Оревин\muz\orevin.wav")",
-         MciVerb::Play, R"(C:\Program Files\Варлон\Оревин\muz\orevin.wav)"},
+        {"drive, blanks and Cyrillic kept", R"(play "C:\Program Files\Варлон\Оревин\muz\orevin.wav")", MciVerb::Play,
+         R"(C:\Program Files\Варлон\Оревин\muz\orevin.wav)"},
         {"blanks inside the quotes kept", R"(play " muz\orevin.mid ")", MciVerb::Play, R"( muz\orevin.mid )"},
         {"empty text", "", std::nullopt, ""},
         {"verb alone", "play", std::nullopt, ""},
@@ -412,7 +412,11 @@ TEST_F(MciPlayerTest, PlayOfAnythingButAMusicFileFailsAtOnce)
         noise.push_back(static_cast<char>((i * 2654435761u) >> 11));
     // The MIDI synthesiser takes any bytes as a piece, even none: those rows
     // only show that it survives them.
-    struct Case { const char* name; std::string bytes; std::optional<int> result; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::optional<int> result;
+    };
     const Case cases[] = {
         {"muz/empty.wav", "", 0},
         {"muz/noise.wav", noise, 0},
@@ -444,7 +448,11 @@ TEST_F(MciPlayerTest, TheMp3DecoderKeepsItsComplaintsToItself)
     for (int i = 0; i < 200; ++i)
         junk += "no MPEG frame here ";
     const std::size_t tenFrames = 10 * 104;
-    struct Case { const char* name; std::string bytes; int result; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int result;
+    };
     const Case cases[] = {
         {"junk and no frame at all", junk, 0},
         {"junk between the frames", tone.substr(0, tenFrames) + junk + tone.substr(tenFrames), 1},

@@ -1,5 +1,5 @@
-#include "handlers/FormEvents.h"
 #include "form/Form.h"
+#include "handlers/FormEvents.h"
 #include "qt/view/FormView.h"
 #include "support/LoadedView.h"
 

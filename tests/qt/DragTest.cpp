@@ -1,5 +1,5 @@
-#include "handlers/FormEvents.h"
 #include "form/Form.h"
+#include "handlers/FormEvents.h"
 #include "qt/view/ControlWidgets.h"
 #include "qt/view/FormView.h"
 #include "support/LabelLayerOf.h"
@@ -118,8 +118,7 @@ TEST(ViewDrag, DropOnTheWindowsOwnSurfaceOnly)
     };
     const Case cases[] = {
         {"bare background", [](Fixture&) { return QPoint(10, 300); }, true},
-        {"over the program title",
-         [](Fixture& f) { return f.view.labelBox(f.form.label(Label112)).center(); }, false},
+        {"over the program title", [](Fixture& f) { return f.view.labelBox(f.form.label(Label112)).center(); }, false},
         {"over a day cell", [](Fixture& f) { return f.view.labelBox(f.form.cell(Label10, 8)).center(); }, false},
         {"over Image4", [](Fixture& f) { return f.view.widgetFor(f.form.image(Image4))->geometry().center(); }, false},
         {"over its own old place", [](Fixture& f) { return f.shipWidget()->geometry().center(); }, false},

@@ -1,6 +1,6 @@
-#include "handlers/FormEvents.h"
-#include "form/Form.h"
 #include "qt/view/FormView.h"
+#include "form/Form.h"
+#include "handlers/FormEvents.h"
 #include "namedays/Prayer.h"
 #include "qt/system/QtPicture.h"
 #include "qt/system/QtServices.h"
@@ -42,8 +42,8 @@ TEST(FormView, EveryLabelIsPlainTextReadersCanReach)
     f.view.show();
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&f.view);
     ASSERT_NE(window, nullptr);
-    QAccessibleInterface* layer = window->child(window->indexOfChild(
-        QAccessible::queryAccessibleInterface(&labelLayerOf(f.view))));
+    QAccessibleInterface* layer =
+        window->child(window->indexOfChild(QAccessible::queryAccessibleInterface(&labelLayerOf(f.view))));
     ASSERT_NE(layer, nullptr) << "the labels hang under the window";
     ASSERT_EQ(layer->childCount(), Form::labelCount);
 
@@ -105,8 +105,8 @@ TEST(FormView, TheYearFillsFromTheRealTimers)
     Fixture f;
     f.services.date = {2026, 3, 4};
     f.view.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!f.form.timer(Timer1).enabled() && !f.form.timer(Timer2).enabled() && !f.form.timer(Timer12).enabled(),
-                             5000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !f.form.timer(Timer1).enabled() && !f.form.timer(Timer2).enabled() && !f.form.timer(Timer12).enabled(), 5000);
     EXPECT_EQ(f.form.cell(Label30, 9).caption(), "4");
     EXPECT_TRUE(f.form.cell(Label30, 9).border());
     EXPECT_EQ(shownText(f.view, f.form.cell(Label30, 9)), QStringLiteral("4"));
@@ -131,16 +131,16 @@ TEST(FormView, WaysOutAndKeysThatAreNot)
         {"Shift", [](FormView& view, Form&) { QTest::keyClick(&view, Qt::Key_Shift); }, false, false},
         {"function key", [](FormView& view, Form&) { QTest::keyClick(&view, Qt::Key_F5); }, false, false},
         {"F10", [](FormView& view, Form&) { QTest::keyClick(&view, Qt::Key_F10); }, false, false},
-        {"background click", [](FormView& view, Form&) { QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(5, 700)); },
-         true, false},
+        {"background click",
+         [](FormView& view, Form&) { QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(5, 700)); }, true, false},
         {"right click on the background",
          [](FormView& view, Form&) { QTest::mouseClick(&view, Qt::RightButton, {}, QPoint(5, 700)); }, false, false},
         {"click on a day cell",
-         [](FormView& view, Form& form) { clickOnWindow(view, view.labelBox(form.cell(Label10, 10)).center()); },
-         false, false},
+         [](FormView& view, Form& form) { clickOnWindow(view, view.labelBox(form.cell(Label10, 10)).center()); }, false,
+         false},
         {"click on the clock",
-         [](FormView& view, Form& form) { clickOnWindow(view, view.labelBox(form.label(Label12)).center()); },
-         false, false},
+         [](FormView& view, Form& form) { clickOnWindow(view, view.labelBox(form.label(Label12)).center()); }, false,
+         false},
         {"pressed on a day cell, let go over the background",
          [](FormView& view, Form& form) {
              QTest::mousePress(view.windowHandle(), Qt::LeftButton, {}, view.labelBox(form.cell(Label10, 10)).center());
@@ -150,7 +150,8 @@ TEST(FormView, WaysOutAndKeysThatAreNot)
         {"pressed on the background, let go over a day cell",
          [](FormView& view, Form& form) {
              QTest::mousePress(view.windowHandle(), Qt::LeftButton, {}, QPoint(5, 700));
-             QTest::mouseRelease(view.windowHandle(), Qt::LeftButton, {}, view.labelBox(form.cell(Label10, 10)).center());
+             QTest::mouseRelease(view.windowHandle(), Qt::LeftButton, {},
+                                 view.labelBox(form.cell(Label10, 10)).center());
          },
          true, false},
         {"window closed", [](FormView& view, Form&) { view.close(); }, true, true},

@@ -1,7 +1,7 @@
 #include "form/Form.h"
-#include "qt/view/FormView.h"
 #include "qt/system/QtColours.h"
 #include "qt/system/QtFonts.h"
+#include "qt/view/FormView.h"
 #include "support/LabelLayerOf.h"
 #include "support/LoadedView.h"
 

@@ -1,5 +1,5 @@
-#include "platform/MciPlayer.h"
 #include "qt/system/MusicCommands.h"
+#include "platform/MciPlayer.h"
 #include "support/Environment.h"
 #include "support/TempFolder.h"
 #include "support/WavFiles.h"

@@ -35,12 +35,9 @@ TEST(BackgroundPicture, ScreenCopyHasTheScreensSizeAndTheFilesPicture)
         bool ownSize = false;
     };
     const Case cases[] = {
-        {"a smaller screen", {200, 120}},
-        {"a quarter and a bit", {90, 50}},
-        {"the picture's own size", {400, 240}},
-        {"a larger screen", {800, 480}},
-        {"other proportions", {300, 300}},
-        {"the picture itself, for a larger screen", {400, 240}, true},
+        {"a smaller screen", {200, 120}},       {"a quarter and a bit", {90, 50}},
+        {"the picture's own size", {400, 240}}, {"a larger screen", {800, 480}},
+        {"other proportions", {300, 300}},      {"the picture itself, for a larger screen", {400, 240}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,8 +1,8 @@
+#include "qt/view/ScreenCover.h"
 #include "form/Form.h"
 #include "namedays/Prayer.h"
 #include "qt/system/QtPicture.h"
 #include "qt/system/QtServices.h"
-#include "qt/view/ScreenCover.h"
 #include "support/LoadedView.h"
 
 #include <QGuiApplication>

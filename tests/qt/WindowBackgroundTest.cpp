@@ -1,6 +1,6 @@
+#include "qt/view/WindowBackground.h"
 #include "qt/system/QtPicture.h"
 #include "qt/system/QtServices.h"
-#include "qt/view/WindowBackground.h"
 #include "support/Pictures.h"
 
 #include <QFile>
@@ -133,8 +133,8 @@ TEST(WindowBackground, ALargerWindowShowsTheWholePictureSmoothlyScaled)
         const auto loaded = pictureOf(original);
         const WindowBackground background(loaded.get(), c.window.logical, c.window.ratio);
         ASSERT_EQ(background.keptSize(), c.picture) << "kept at the picture's own size";
-        const QImage expected = loaded->image().scaled(devicePixels(c.window), Qt::IgnoreAspectRatio,
-                                                        Qt::SmoothTransformation);
+        const QImage expected =
+            loaded->image().scaled(devicePixels(c.window), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         EXPECT_LE(largestDifference(paintedWhole(background, c.window), expected, 1), 6);
     }
 }

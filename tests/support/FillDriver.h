@@ -1,9 +1,9 @@
 #pragma once
 // Runs month fills the way their timers would, tick by tick.
 
-#include "handlers/FormEvents.h"
 #include "form/Form.h"
 #include "form/MonthBlocks.h"
+#include "handlers/FormEvents.h"
 
 namespace orevin::testing {
 

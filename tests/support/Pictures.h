@@ -58,8 +58,8 @@ inline QByteArray withOrientation(QByteArray jpeg, int orientation)
                             // Little-endian TIFF header, its first directory right after it.
                             QByteArray::fromHex("49492a0008000000") +
                             // One entry: tag 0x0112, type SHORT, one value; then no next directory.
-                            QByteArray::fromHex("01001201030001000000") + QByteArray(1, static_cast<char>(orientation)) +
-                            QByteArray::fromHex("00000000000000");
+                            QByteArray::fromHex("01001201030001000000") +
+                            QByteArray(1, static_cast<char>(orientation)) + QByteArray::fromHex("00000000000000");
     return jpeg.insert(2, exif);
 }
 
@@ -72,8 +72,8 @@ inline int largestDifference(const QImage& a, const QImage& b, int step = 7)
         for (int x = 0; x < a.width(); x += step) {
             const QColor p = a.pixelColor(x, y);
             const QColor q = b.pixelColor(x, y);
-            largest = std::max({largest, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
-                                std::abs(p.blue() - q.blue())});
+            largest = std::max(
+                {largest, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())});
         }
     }
     return largest;

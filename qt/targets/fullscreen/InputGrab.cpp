@@ -35,11 +35,11 @@ bool grabPointer(xcb_connection_t* connection, xcb_window_t window)
     const std::uint16_t events = XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
                                  XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_ENTER_WINDOW |
                                  XCB_EVENT_MASK_LEAVE_WINDOW;
-    xcb_grab_pointer_reply_t* reply = xcb_grab_pointer_reply(
-        connection,
-        xcb_grab_pointer(connection, true, window, events, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE,
-                         XCB_NONE, XCB_CURRENT_TIME),
-        nullptr);
+    xcb_grab_pointer_reply_t* reply =
+        xcb_grab_pointer_reply(connection,
+                               xcb_grab_pointer(connection, true, window, events, XCB_GRAB_MODE_ASYNC,
+                                                XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+                               nullptr);
     const bool held = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
     std::free(reply);
     return held;

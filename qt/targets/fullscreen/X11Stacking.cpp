@@ -147,7 +147,8 @@ void X11Stacking::raise()
             order.push_back(widget->winId());
     }
     for (QWindow* passing : QGuiApplication::topLevelWindows()) {
-        if (passing->handle() && passing->isVisible() && std::find(order.begin(), order.end(), passing->winId()) == order.end())
+        if (passing->handle() && passing->isVisible() &&
+            std::find(order.begin(), order.end(), passing->winId()) == order.end())
             order.push_back(passing->winId());
     }
     for (std::uint32_t window : order)

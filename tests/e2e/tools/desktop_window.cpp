@@ -69,8 +69,8 @@ void reserveStrut(xcb_connection_t* connection, xcb_window_t window, const xcb_s
     }
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom(connection, "_NET_WM_STRUT_PARTIAL"),
                         XCB_ATOM_CARDINAL, 32, 12, strut);
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom(connection, "_NET_WM_STRUT"),
-                        XCB_ATOM_CARDINAL, 32, 4, strut);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom(connection, "_NET_WM_STRUT"), XCB_ATOM_CARDINAL,
+                        32, 4, strut);
 }
 
 // As a pager asks (source 2), which window managers follow without a check of the user's time.
@@ -159,8 +159,8 @@ int main(int argc, char* argv[])
     // Where it asks to be, as a program that places its own window does.
     const std::uint32_t sizeHints[18] = {1u | 2u | 4u | 8u, static_cast<std::uint32_t>(box.x),
                                          static_cast<std::uint32_t>(box.y), box.width, box.height};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS,
-                        32, 18, sizeHints);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
+                        18, sizeHints);
     if (kind == "dock") {
         setAtoms(connection, window, "_NET_WM_WINDOW_TYPE", {atom(connection, "_NET_WM_WINDOW_TYPE_DOCK")});
         setAtoms(connection, window, "_NET_WM_STATE",

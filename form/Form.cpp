@@ -54,7 +54,8 @@ Label& Form::cell(LabelId array, int k)
 {
     if (k < 0 || k >= cellsPerMonth)
         throw std::out_of_range("day cell index");
-    return *labels_.at(static_cast<std::size_t>(firstLabelOf_.at(static_cast<std::size_t>(number(array))) + k));
+    return *labels_.at(static_cast<std::size_t>(firstLabelOf_.at(static_cast<std::size_t>(number(array)))) +
+                       static_cast<std::size_t>(k));
 }
 
 std::vector<Label*> Form::allLabels()

@@ -48,7 +48,7 @@ std::optional<std::vector<std::string>> readNameDayLines(const std::filesystem::
     if (!opened)
         return std::nullopt;
     NameDayLines lines(maxLines, keptCharacters);
-    std::vector<char> piece(64 * 1024);
+    std::vector<char> piece(std::size_t{64} * 1024);
     std::uint64_t left = nameDayBytesRead;
     while (left > 0) {
         const std::optional<std::size_t> got = opened->read(piece.data(), std::min<std::uint64_t>(piece.size(), left));

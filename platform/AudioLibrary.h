@@ -10,7 +10,8 @@ namespace orevin {
 
 // The functions the media command player calls, under their own names.
 struct AudioLibrary {
-#define OREVIN_AUDIO_FUNCTION(name) decltype(&::name) name = nullptr;
+// The argument names a member, so it cannot be bracketed.
+#define OREVIN_AUDIO_FUNCTION(name) decltype(&::name) name = nullptr; // NOLINT(bugprone-macro-parentheses)
 #include "platform/AudioFunctions.inc"
 #undef OREVIN_AUDIO_FUNCTION
 };

@@ -1,7 +1,7 @@
 #include "platform/Paths.h"
 
+#include <clocale>
 #include <fnmatch.h>
-#include <locale.h>
 
 #include <cstdlib>
 #include <system_error>

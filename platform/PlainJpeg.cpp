@@ -66,7 +66,8 @@ bool decodeInto(jpeg_decompress_struct& info, RgbPicture& picture)
     picture.height = static_cast<int>(info.output_height);
     picture.pixels.resize(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));
     while (info.output_scanline < info.output_height) {
-        auto* row = reinterpret_cast<JSAMPROW>(&picture.pixels[info.output_scanline * info.output_width]);
+        auto* row = reinterpret_cast<JSAMPROW>(
+            &picture.pixels[static_cast<std::size_t>(info.output_scanline) * info.output_width]);
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);

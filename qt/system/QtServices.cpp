@@ -40,7 +40,8 @@ TextSize QtServices::measure(const std::string& text, const Font& font, std::opt
     const QFontMetricsF metrics = metricsOf(font);
     const QString shown = displayText(text);
     const double wrapPixels = wrapWidth ? *wrapWidth / twipsPerPixel : 1.0e6;
-    const int flags = Qt::AlignLeft | Qt::AlignTop | (wrapWidth ? Qt::TextWordWrap : 0);
+    const int flags =
+        static_cast<int>(Qt::AlignLeft | Qt::AlignTop) | (wrapWidth ? static_cast<int>(Qt::TextWordWrap) : 0);
     const QRectF box = metrics.boundingRect(QRectF(0, 0, wrapPixels, 1.0e6), flags, shown);
     const double height = std::max(box.height(), metrics.height());
     return {wrapWidth ? *wrapWidth : box.width() * twipsPerPixel, height * twipsPerPixel};

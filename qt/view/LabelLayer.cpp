@@ -35,7 +35,9 @@ int LabelLayer::indexOf(const Label& label) const
 
 int LabelLayer::indexAt(QPoint point) const
 {
-    for (auto at = stacking_.rbegin(); at != stacking_.rend(); ++at) {
+    // From the top down; clang 14, which checks this tree, cannot read the
+    // standard library's ranges, so no std::views::reverse.
+    for (auto at = stacking_.rbegin(); at != stacking_.rend(); ++at) { // NOLINT(modernize-loop-convert)
         const LabelLook& shown = look(*at);
         if (shown.label->visible() && shown.box.contains(point))
             return *at;

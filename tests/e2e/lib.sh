@@ -30,8 +30,12 @@ e2e_main() {
         export E2E_INSIDE_XVFB=1
         # The search for a free display starts at a random number: two runs that
         # start together from the same number may both take it, and one then
-        # loses its display when the other's server ends.
-        exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 ${SCREEN_SIZE}x24 ${XVFB_OPTIONS:-}" bash "$0" "$@"
+        # loses its display when the other's server ends. A server that resets
+        # when its last client leaves (xdotool, xprop) refuses the next one for
+        # a moment, and the program started just then finds no display: the
+        # tests' server never resets.
+        exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 ${SCREEN_SIZE}x24 -noreset ${XVFB_OPTIONS:-}" \
+            bash "$0" "$@"
     fi
     e2e_setup
     "$1"

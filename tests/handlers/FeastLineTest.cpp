@@ -86,7 +86,7 @@ TEST_F(FeastLine, CentredFromTheWidthAfterTheNewCaption)
     tickOn({2026, 1, 7});
     // "Рождество Христово": 18 characters at 27.75 points, 3996 twips wide.
     EXPECT_DOUBLE_EQ(line().width(), 3996);
-    EXPECT_DOUBLE_EQ(line().left(), 15360 / 2 - 3996 / 2);
+    EXPECT_DOUBLE_EQ(line().left(), (15360 - 3996) / 2.0);
 
     services.screen.width = 19200;
     tickOn({2026, 1, 8});

@@ -13,7 +13,7 @@ namespace {
 
 // The music files lie in muz\ under the current directory.
 struct Fixture : orevin::testing::InstalledForm {
-    explicit Fixture(std::initializer_list<const char*> musicFiles, bool withFolder = true)
+    Fixture(std::initializer_list<const char*> musicFiles, bool withFolder = true)
     {
         const std::filesystem::path muz = services.roots.currentDir / "muz";
         if (withFolder)

@@ -111,7 +111,7 @@ TEST(XScreenSaverPrograms, TheListAfterwardsIsTheOldOneAndTheProgramLast)
     for (const Case& c : additions) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> expected = programsOnList(c.before.value_or(""));
-        expected.push_back("orevin --root");
+        expected.emplace_back("orevin --root");
         const ProgramsEdit edit = addToProgramsList(c.before);
         EXPECT_EQ(programsOnList(edit.text), expected);
         const ProgramsEdit again = addToProgramsList(edit.text);

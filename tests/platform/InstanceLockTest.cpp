@@ -190,8 +190,10 @@ TEST(InstanceLock, CopiesComingAndGoingNeverHoldItTogether)
     std::atomic<int> holders = 0;
     std::atomic<int> mostAtOnce = 0;
     std::atomic<int> taken = 0;
+    constexpr int copyCount = 4;
     std::vector<std::thread> copies;
-    for (int copy = 0; copy < 4; ++copy) {
+    copies.reserve(copyCount);
+    for (int copy = 0; copy < copyCount; ++copy) {
         copies.emplace_back([&] {
             for (int turn = 0; turn < 100; ++turn) {
                 InstanceLock lock;

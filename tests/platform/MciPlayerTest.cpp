@@ -146,7 +146,7 @@ bool exactSilence(const std::vector<std::int16_t>& samples, std::size_t from, st
 // Stretches of sound separated by at least a tenth of a second of exact silence.
 int countBursts(const std::vector<std::int16_t>& samples)
 {
-    const std::size_t gap = sampleRate / 10 * outputChannels;
+    const std::size_t gap = static_cast<std::size_t>(sampleRate / 10) * outputChannels;
     int bursts = 0;
     std::size_t silentRun = gap;
     for (std::int16_t s : samples) {
@@ -172,7 +172,7 @@ protected:
     {
         for (const char* name : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE", "OREVIN_SOUNDFONT"}) {
             const char* value = std::getenv(name);
-            savedEnv_.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+            savedEnv_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
         }
         std::string pattern = (fs::temp_directory_path() / "orevin-mci-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -201,7 +201,7 @@ protected:
     // The mixed output goes to a file from the next play on.
     fs::path captureToDisk(const char* name)
     {
-        const fs::path output = dir_ / name;
+        fs::path output = dir_ / name;
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
         mciShutdown();
@@ -447,7 +447,7 @@ TEST_F(MciPlayerTest, TheMp3DecoderKeepsItsComplaintsToItself)
     std::string junk;
     for (int i = 0; i < 200; ++i)
         junk += "no MPEG frame here ";
-    const std::size_t tenFrames = 10 * 104;
+    const std::size_t tenFrames = std::size_t{10} * 104;
     struct Case {
         const char* name;
         std::string bytes;

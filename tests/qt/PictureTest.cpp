@@ -136,7 +136,7 @@ TEST(PlainJpeg, DecodesPixelForPixelAsQtOrLeavesItToQt)
         const QImage expected = QImage::fromData(c.bytes).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(QSize(plain->width, plain->height), expected.size());
         const QImage decoded(reinterpret_cast<const uchar*>(plain->pixels.data()), plain->width, plain->height,
-                             plain->width * 4, QImage::Format_RGB32);
+                             static_cast<qsizetype>(plain->width) * 4, QImage::Format_RGB32);
         EXPECT_EQ(decoded, expected);
     }
 }

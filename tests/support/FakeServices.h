@@ -66,7 +66,7 @@ public:
     {
         mciCommands.push_back(command);
         if (holdMciAnswers)
-            heldMciAnswers.push_back([answer = std::move(answer), result = mciResult] { answer(result); });
+            heldMciAnswers.emplace_back([answer = std::move(answer), result = mciResult] { answer(result); });
         else
             answer(mciResult);
     }
@@ -98,7 +98,7 @@ public:
     ScreenSize screenSize() override { return screen; }
     long SetWindowPos(WindowHandle, long insertAfter, int, int, int, int, unsigned flags) override
     {
-        setWindowPosCalls.push_back({insertAfter, flags});
+        setWindowPosCalls.emplace_back(insertAfter, flags);
         return 1;
     }
 

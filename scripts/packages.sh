@@ -23,5 +23,5 @@ TEST_PACKAGES=(
     desktop-file-utils libxml2-utils man-db xscreensaver
     xfwm4 openbox marco mate-settings-daemon-common dbus-daemon
     weston sway swayidle grim wtype
-    clang libclang-rt-14-dev libfuzzer-14-dev
+    clang libclang-rt-14-dev libfuzzer-14-dev clang-format clang-tidy
 )

@@ -7,10 +7,9 @@
 #
 # Each window manager gets an X server of its own: the script runs itself
 # once per row. The server starts at its largest size; RandR cannot grow
-# Xvfb's screen beyond it. A server that has lost its last client starts
-# afresh at its first size, hence -noreset.
+# Xvfb's screen beyond it. The server never resets (lib.sh), so it never
+# starts afresh at its first size when its last client leaves.
 SCREEN_SIZE=1280x1024
-XVFB_OPTIONS=-noreset
 
 source "$(dirname "$0")/lib.sh"
 per_window_manager none openbox

@@ -3,9 +3,11 @@
 #include "form/Form.h"
 #include "qt/view/WindowInput.h"
 
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 namespace orevin {
 
@@ -25,6 +27,22 @@ void ScreenCover::place(QScreen* screen)
     // screen, not by its position.
     setScreen(screen);
     setGeometry(screen->geometry());
+}
+
+void ScreenCover::showEvent(QShowEvent*)
+{
+    // Qt 6.4's Wayland backing store will not commit a buffer it has
+    // committed before, so a compositor's configure that keeps the size goes
+    // unanswered and sway never shows the cover; a fresh paint answers it.
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        windowHandle()->installEventFilter(this);
+}
+
+bool ScreenCover::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose)
+        update();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ScreenCover::resizeEvent(QResizeEvent*)

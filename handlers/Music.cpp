@@ -5,7 +5,6 @@
 #include "handlers/HandlerState.h"
 #include "platform/Paths.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -48,22 +47,11 @@ ListResult findMusic(const PathRoots& roots)
 
 } // namespace
 
-bool musicSwitchedOff(std::string_view commandLine)
-{
-    while (!commandLine.empty()) {
-        const std::size_t end = std::min(commandLine.find(' '), commandLine.size());
-        if (commandLine.substr(0, end) == noMusicSwitch)
-            return true;
-        commandLine.remove_prefix(std::min(end + 1, commandLine.size()));
-    }
-    return false;
-}
-
 void startMusic(Form& form)
 {
     // Switched off, the load sees no music at all.
-    const bool switchedOff = musicSwitchedOff(form.ports().process.commandLine());
-    const ListResult found = switchedOff ? ListResult{} : findMusic(form.ports().files.pathRoots());
+    const ListResult found =
+        form.ports().process.musicWanted() ? findMusic(form.ports().files.pathRoots()) : ListResult{};
     if (found.firstName.empty()) {
         form.musicFile.clear();
         form.handlerState().mciReply.clear();

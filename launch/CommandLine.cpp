@@ -98,8 +98,10 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
             unregistration = true;
             continue;
         }
-        if (argument == "--no-music")
+        if (argument == "--no-music") {
             line.music = false;
+            continue;
+        }
         if (argument == "--root" || argument == "-root") {
             line.root = true;
             continue;

@@ -25,8 +25,7 @@ struct CommandLine {
     // XSCREENSAVER_WINDOW names, or cover the screen when it names none.
     bool root = false;
     std::optional<std::uint32_t> windowId;
-    // --no-music: the calendar without its music. It is also passed on, since
-    // the handlers read it from the switches' text.
+    // --no-music: the calendar without its music.
     bool music = true;
     // Everything else, in order, left for the screensaver switches ("/s", "/c",
     // "/p 123") and for Qt's own options.

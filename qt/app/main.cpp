@@ -63,7 +63,7 @@ int main(int argc, char* argv[])
 
     // The whole screen, or the window XScreenSaver (or --window-id) names.
     const std::unique_ptr<orevin::DrawingTarget> target = orevin::drawingTargetFor(start.target);
-    orevin::QtServices services(*target, target->copyLock(), switches);
+    orevin::QtServices services(*target, target->copyLock(), switches, start.line.music);
     orevin::HandlerState handlerState;
     orevin::Form form(services, handlerState);
     orevin::FormView view(form);

@@ -19,8 +19,8 @@
 
 namespace orevin {
 
-QtServices::QtServices(Screen& screen, CopyLock lock, std::string switches)
-    : screen_(screen), copyLock_(std::move(lock)), switches_(std::move(switches))
+QtServices::QtServices(Screen& screen, CopyLock lock, std::string switches, bool musicWanted)
+    : screen_(screen), copyLock_(std::move(lock)), switches_(std::move(switches)), musicWanted_(musicWanted)
 {
 }
 

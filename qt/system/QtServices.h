@@ -23,8 +23,8 @@ namespace orevin {
 class QtServices : public SystemPorts {
 public:
     // screen: where the calendar is drawn; switches: the screensaver switches
-    // the program was started with.
-    QtServices(Screen& screen, CopyLock lock, std::string switches = {});
+    // the program was started with; musicWanted: not switched off.
+    QtServices(Screen& screen, CopyLock lock, std::string switches = {}, bool musicWanted = true);
     ~QtServices() override;
 
     TextSize measure(const std::string& text, const Font& font, std::optional<double> wrapWidth) const override;
@@ -39,6 +39,7 @@ public:
     std::shared_ptr<const Picture> builtinPicture(const std::string& name) override;
     bool anotherInstanceRunning() override;
     std::string commandLine() override;
+    bool musicWanted() override { return musicWanted_; }
     void messageBox(const std::string& text, int flags, const std::string& title) override;
     void endProgram() override;
     ScreenSize screenSize() override;
@@ -58,6 +59,7 @@ private:
     Screen& screen_;
     CopyLock copyLock_;
     std::string switches_;
+    bool musicWanted_;
     // Taken at the first play: a run without music takes no lock.
     InstanceLock musicLock_;
     MusicCommands music_;

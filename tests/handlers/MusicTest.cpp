@@ -104,27 +104,21 @@ TEST(Music, SwitchedOffNothingIsEverSent)
 {
     struct Case {
         const char* name;
-        const char* commandLine;
-        bool plays;
+        bool wanted;
     };
     const Case cases[] = {
-        {"no switch", "", true},
-        {"the switch alone", "--no-music", false},
-        {"the switch among XScreenSaver's", "--root --no-music", false},
-        {"the switch before a screensaver switch", "--no-music /s", false},
-        {"a longer word is not the switch", "--no-musical", true},
-        {"one dash is not the switch", "-no-music", true},
-        {"letter case counts", "--NO-MUSIC", true},
+        {"music wanted", true},
+        {"switched off", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Fixture f({"orevin.mid"});
-        f.services.arguments = c.commandLine;
+        f.services.music = c.wanted;
         startMusic(f.form);
         Image_Click(f.form, Image1);
         Form_Click(f.form);
-        EXPECT_EQ(f.services.mciCommands.empty(), !c.plays);
-        EXPECT_EQ(f.form.musicFile, c.plays ? "muz\\orevin.mid" : "");
+        EXPECT_EQ(f.services.mciCommands.empty(), !c.wanted);
+        EXPECT_EQ(f.form.musicFile, c.wanted ? "muz\\orevin.mid" : "");
         EXPECT_TRUE(f.form.ended());
     }
 }

@@ -90,6 +90,7 @@ public:
     }
     bool anotherInstanceRunning() override { return otherInstance; }
     std::string commandLine() override { return arguments; }
+    bool musicWanted() override { return music; }
     void messageBox(const std::string& text, int flags, const std::string& title) override
     {
         messages.push_back({text, flags, title});
@@ -126,6 +127,7 @@ public:
     std::filesystem::path programDir;
     bool otherInstance = false;
     std::string arguments;
+    bool music = true;
     std::vector<MessageBoxCall> messages;
     int endCalls = 0;
     ScreenSize screen{15360, 11520};

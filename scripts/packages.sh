@@ -22,6 +22,6 @@ TEST_PACKAGES=(
     x11-utils x11-xserver-utils xserver-xephyr libxcb-damage0-dev
     desktop-file-utils libxml2-utils man-db xscreensaver
     xfwm4 openbox marco mate-settings-daemon-common dbus-daemon
-    weston sway swayidle grim wtype
+    weston sway swayidle grim wtype xwayland
     clang libclang-rt-14-dev libfuzzer-14-dev clang-format clang-tidy
 )

@@ -59,7 +59,8 @@ weston_screenshot() {
 }
 
 # start_sway [CONFIG LINE ...]: sway on the headless backend with one output,
-# HEADLESS-1, and no XWayland. sway refuses to run as root, so a root test
+# HEADLESS-1, and no XWayland (SWAY_XWAYLAND=force: with it, see
+# use_xwayland). sway refuses to run as root, so a root test
 # runs it as nobody in a runtime folder of its own and reaches its sockets
 # by their full paths.
 start_sway() {
@@ -71,7 +72,8 @@ start_sway() {
         chown nobody:nogroup "$folder"
         as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
     fi
-    { echo "xwayland disable"; printf '%s\n' "$@"; } >"$folder/config"
+    SWAY_FOLDER="$folder"
+    { echo "xwayland ${SWAY_XWAYLAND:-disable}"; printf '%s\n' "$@"; } >"$folder/config"
     chmod 644 "$folder/config"
     env XDG_RUNTIME_DIR="$folder" HOME="$folder" WLR_BACKENDS=headless WLR_RENDERER=pixman \
         WLR_LIBINPUT_NO_DEVICES=1 "${as[@]}" sway -c "$folder/config" >"$WORK/sway.log" 2>&1 &
@@ -84,6 +86,25 @@ start_sway() {
         sleep 0.1
     done
     fail "sway's IPC did not answer: $(tail -n 5 "$WORK/sway.log")"
+}
+
+# use_xwayland: DISPLAY is sway's XWayland, open to this test's user. Only
+# sway's own clients know its display, so one of them writes it down.
+use_xwayland() {
+    local asked="$SWAY_FOLDER/xwayland.sh" answer="$SWAY_FOLDER/xwayland.display"
+    cat >"$asked" <<SCRIPT
+xhost +si:localuser:$(id -un) >/dev/null
+echo "\$DISPLAY" >"$answer.part"
+mv "$answer.part" "$answer"
+SCRIPT
+    chmod 644 "$asked"
+    swaymsg exec "sh $asked" >/dev/null
+    for _ in $(seq 1 100); do
+        [ -s "$answer" ] && break
+        sleep 0.1
+    done
+    [ -s "$answer" ] || fail "sway's XWayland did not answer: $(tail -n 5 "$WORK/sway.log")"
+    export DISPLAY="$(cat "$answer")"
 }
 
 grim_screenshot() {

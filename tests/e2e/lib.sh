@@ -202,6 +202,9 @@ start_window_manager() {
     xfwm4-compositor) command=(xfwm4 --compositor=on --vblank=off) ;;
     openbox) command=(openbox --sm-disable) ;;
     marco) command=(marco --no-composite --sm-disable) ;;
+    mutter) command=(mutter --x11 --replace --sm-disable) ;;
+    fluxbox) command=(fluxbox) ;;
+    icewm) command=(icewm) ;;
     *) fail "no window manager '$1'" ;;
     esac
     mkdir -p "$WORK/home"

@@ -11,7 +11,7 @@
 SCREEN_SIZE=1280x480
 
 source "$(dirname "$0")/lib.sh"
-per_window_manager none openbox xfwm4
+per_window_manager none openbox xfwm4 marco fluxbox icewm
 
 # expect_cover "X,Y WxH" WHAT: one cover, there.
 expect_cover() {

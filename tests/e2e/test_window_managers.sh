@@ -11,7 +11,7 @@
 SCREEN_SIZE=1024x768
 
 source "$(dirname "$0")/lib.sh"
-per_window_manager none xfwm4 xfwm4-compositor openbox marco
+per_window_manager none xfwm4 xfwm4-compositor openbox marco mutter fluxbox icewm
 
 TOOL="$OREVIN_BUILD_DIR/tests/desktop_window"
 

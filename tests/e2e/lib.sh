@@ -178,6 +178,20 @@ dump_state() {
     fail "no state dump"
 }
 
+# wait_dump_ready: until the program catches SIGUSR1, where no screenshot
+# can tell that it shows; a dump asked for before would end it.
+wait_dump_ready() {
+    local caught
+    for _ in $(seq 1 300); do
+        kill -0 "$ORE_PID" 2>/dev/null || fail "the program ended before it showed"
+        caught="$(awk '/^SigCgt:/ { print $2 }' "/proc/$ORE_PID/status" 2>/dev/null || true)"
+        # SIGUSR1 is signal 10, bit 9 of the mask.
+        [ -n "$caught" ] && (((0x$caught >> 9) & 1)) && return 0
+        sleep 0.1
+    done
+    fail "the program never became ready for a dump"
+}
+
 # field NAME COLUMN: one column of a widget in the last dump: 2 x,y,w,h, 3 visible,
 # 4 colour, 5 font px, 6 border, 7 tooltip, 8 text.
 field() {

@@ -2,6 +2,7 @@
 
 #include "platform/AudioLibrary.h"
 #include "platform/RegularFile.h"
+#include "platform/SynthesiserSettings.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -67,6 +68,12 @@ Mix_MusicType musicTypeByName(const fs::path& file)
             return kind.type;
     }
     return MUS_NONE;
+}
+
+// MIDI sounds at the rate its synthesiser needs, anything else at the mixer's usual one.
+int deviceRateFor(Mix_MusicType type)
+{
+    return type == MUS_MID ? midiSampleRate : MIX_DEFAULT_FREQUENCY;
 }
 
 // What tells whether the file at a path is still the one read earlier.
@@ -283,7 +290,8 @@ private:
         // Opened before the device, so a missing file costs no device.
         std::optional<RegularFile> opened = RegularFile::open(file);
         const Mix_MusicType type = musicTypeByName(file);
-        if (!opened || (type == MUS_MID && opened->sizeWhenOpened() > largestMidiFile) || !openAudio())
+        if (!opened || (type == MUS_MID && opened->sizeWhenOpened() > largestMidiFile) ||
+            !openAudio(deviceRateFor(type)))
             return {};
         const int descriptor = opened->release();
         struct stat status {};
@@ -325,7 +333,9 @@ private:
         prepared_ = {};
     }
 
-    bool openAudio()
+    // The rate counts only when the device opens: one that is open already
+    // keeps its rate, so a play never cuts off what sounds before it can succeed.
+    bool openAudio(int rate)
     {
         if (audioOpen_)
             return true;
@@ -344,7 +354,7 @@ private:
             return false;
         // Whatever decoders there are; WAV needs none, so a partial result is no failure.
         sdl_->Mix_Init(MIX_INIT_MID | MIX_INIT_MP3);
-        if (sdl_->Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 2048) != 0) {
+        if (sdl_->Mix_OpenAudio(rate, AUDIO_S16SYS, 2, 2048) != 0) {
             sdl_->Mix_Quit();
             sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;

@@ -23,7 +23,9 @@
 //   a file no decoder accepts, a MIDI file over 16 MiB, or when no audio device
 //   can be opened (none there, or in use). WAV, MP3 and MIDI are played; MIDI
 //   through the General MIDI soundfont in OREVIN_SOUNDFONT, or, when that is
-//   unset or empty, Debian's /usr/share/sounds/sf2/TimGM6mb.sf2.
+//   unset or empty, Debian's /usr/share/sounds/sf2/TimGM6mb.sf2. A device opened
+//   for a MIDI piece runs at midiSampleRate (SynthesiserSettings.h), for anything
+//   else at 44.1 kHz; a play while the device is open keeps its rate.
 // - stop succeeds when it names the file of the last successful play, whether that
 //   is still sounding or has already ended (as the original service keeps the file
 //   open after playing it), so stopping twice succeeds twice. It fails for any

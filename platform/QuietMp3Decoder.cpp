@@ -7,24 +7,14 @@
 // call binds to it, and every decoder is the library's own, made quiet. A
 // damaged file still fails its play, silently, as any other bad music file.
 
-#include <dlfcn.h>
+#include "platform/LoadedLibrary.h"
+
 #include <mpg123.h>
 
 namespace {
 
-// The decoder library itself: the mixer brings it in with its own loading
-// (AudioLibrary.cpp), so it is only looked up, never loaded from here.
-void* decoderLibrary()
-{
-    return ::dlopen("libmpg123.so.0", RTLD_NOW | RTLD_NOLOAD);
-}
-
-template <typename Function>
-Function decoderFunction(const char* name)
-{
-    void* library = decoderLibrary();
-    return library ? reinterpret_cast<Function>(::dlsym(library, name)) : nullptr;
-}
+// The mixer brings the decoder library in with its own loading (AudioLibrary.cpp).
+constexpr const char* decoderLibrary = "libmpg123.so.0";
 
 } // namespace
 
@@ -33,8 +23,9 @@ extern "C" mpg123_handle* mpg123_new(const char* decoder, int* error)
     using Make = mpg123_handle* (*)(const char*, int*);
     // The enumeration's parameter as the library has always exported it, under its first name.
     using SetParameter = int (*)(mpg123_handle*, int, long, double);
-    static const Make make = decoderFunction<Make>("mpg123_new");
-    static const SetParameter setParameter = decoderFunction<SetParameter>("mpg123_param");
+    static const Make make = orevin::loadedLibraryFunction<Make>(decoderLibrary, "mpg123_new");
+    static const SetParameter setParameter =
+        orevin::loadedLibraryFunction<SetParameter>(decoderLibrary, "mpg123_param");
     if (!make) {
         if (error)
             *error = MPG123_ERR;

@@ -1,9 +1,11 @@
 #include "platform/MciPlayer.h"
+#include "platform/SynthesiserSettings.h"
 #include "support/HostileEntries.h"
 #include "support/WavFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <poll.h>
 
 #include <chrono>
@@ -161,9 +163,9 @@ int countBursts(const std::vector<std::int16_t>& samples)
     return bursts;
 }
 
-std::size_t samplesFor(std::chrono::milliseconds span)
+std::size_t samplesFor(std::chrono::milliseconds span, int rate = sampleRate)
 {
-    return static_cast<std::size_t>(span.count()) * sampleRate / 1000 * outputChannels;
+    return static_cast<std::size_t>(span.count()) * static_cast<std::size_t>(rate) / 1000 * outputChannels;
 }
 
 class MciPlayerTest : public ::testing::Test {
@@ -340,11 +342,12 @@ TEST_F(MciPlayerTest, EachFormatSoundsUntilStopped)
         const char* name;
         const char* file;
         const PathRoots& roots;
+        int deviceRate;
     };
     const Case cases[] = {
-        {"WAV", R"(muz\tone.wav)", roots_},
-        {"MP3", R"(muz\tone.mp3)", roots_},
-        {"the shipped MIDI", R"(muz\orevin.mid)", shipped},
+        {"WAV", R"(muz\tone.wav)", roots_, sampleRate},
+        {"MP3", R"(muz\tone.mp3)", roots_, sampleRate},
+        {"the shipped MIDI", R"(muz\orevin.mid)", shipped, midiSampleRate},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -356,8 +359,8 @@ TEST_F(MciPlayerTest, EachFormatSoundsUntilStopped)
         const std::vector<std::int16_t> samples = finishCapture(output);
 
         // Every piece lasts seconds, so silence at the end is the stop's doing.
-        const std::size_t tail = samplesFor(200ms);
-        ASSERT_GT(samples.size(), samplesFor(700ms));
+        const std::size_t tail = samplesFor(200ms, c.deviceRate);
+        ASSERT_GT(samples.size(), samplesFor(700ms, c.deviceRate));
         EXPECT_TRUE(audible(samples, 0, samples.size() - tail));
         EXPECT_TRUE(exactSilence(samples, samples.size() - tail, samples.size()));
     }
@@ -500,6 +503,116 @@ TEST_F(MciPlayerTest, MidiSoundsOnlyThroughTheChosenSoundfont)
     setenv("OREVIN_SOUNDFONT", "/usr/share/sounds/sf2/TimGM6mb.sf2", 1);
     EXPECT_EQ(mciExecute(play, shipped), 1);
     EXPECT_TRUE(mciMusicPlaying());
+}
+
+namespace {
+
+// A one-track MIDI file of the given events (each with its delta time), at
+// 480 ticks a quarter note and the default 120 beats a minute: 960 ticks a second.
+std::vector<std::uint8_t> midiFile(const std::vector<std::uint8_t>& events)
+{
+    std::vector<std::uint8_t> track = events;
+    track.insert(track.end(), {0x00, 0xFF, 0x2F, 0x00}); // end of track
+    const auto size = static_cast<std::uint32_t>(track.size());
+    std::vector<std::uint8_t> file = {'M',
+                                      'T',
+                                      'h',
+                                      'd',
+                                      0,
+                                      0,
+                                      0,
+                                      6,
+                                      0,
+                                      0,
+                                      0,
+                                      1,
+                                      0x01,
+                                      0xE0,
+                                      'M',
+                                      'T',
+                                      'r',
+                                      'k',
+                                      static_cast<std::uint8_t>(size >> 24),
+                                      static_cast<std::uint8_t>(size >> 16),
+                                      static_cast<std::uint8_t>(size >> 8),
+                                      static_cast<std::uint8_t>(size)};
+    file.insert(file.end(), track.begin(), track.end());
+    return file;
+}
+
+// Delta 960 as a variable-length quantity: one second.
+constexpr std::uint8_t oneSecond[] = {0x87, 0x40};
+
+template <typename Function>
+Function synthesiserFunction(const char* name)
+{
+    void* library = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_NOLOAD);
+    return library ? reinterpret_cast<Function>(dlsym(library, name)) : nullptr;
+}
+
+} // namespace
+
+// A MIDI piece sounds at the synthesiser's own rate, through a synthesiser
+// made with the program's settings rather than the library's defaults.
+TEST_F(MciPlayerTest, MidiSynthesiserIsSetUpLean)
+{
+    const PathRoots shipped{fs::path(OREVIN_SOURCE_DIR) / "resources", roots_.driveC};
+    const fs::path output = captureToDisk("midi");
+    ASSERT_EQ(mciExecute(R"(play "muz\orevin.mid")", shipped), 1);
+    std::this_thread::sleep_for(1000ms);
+    const std::size_t written = finishCapture(output).size();
+    // The disk driver writes in real time, a buffer at a time.
+    EXPECT_GT(written, samplesFor(700ms, midiSampleRate));
+    EXPECT_LT(written, samplesFor(1500ms, midiSampleRate));
+
+    // What the mixer gets when it asks for the synthesiser's settings: the
+    // program's stand-in, exported from the executable.
+    using Make = void* (*)();
+    using GetInteger = int (*)(void*, const char*, int*);
+    using Delete = void (*)(void*);
+    const auto make = reinterpret_cast<Make>(dlsym(RTLD_DEFAULT, "new_fluid_settings"));
+    const auto getInteger = synthesiserFunction<GetInteger>("fluid_settings_getint");
+    const auto remove = synthesiserFunction<Delete>("delete_fluid_settings");
+    ASSERT_TRUE(make && getInteger && remove) << "the synthesiser library was not loaded by the play";
+    void* settings = make();
+    ASSERT_NE(settings, nullptr);
+    for (const SynthesiserSetting& setting : synthesiserSettings) {
+        SCOPED_TRACE(setting.name);
+        int value = -1;
+        EXPECT_EQ(getInteger(settings, setting.name, &value), 0); // FLUID_OK
+        EXPECT_EQ(value, setting.value);
+    }
+    remove(settings);
+}
+
+// Instruments are read from the soundfont only when a piece selects them, so
+// a piece that selects one the soundfont lacks must still get the one the
+// synthesiser falls back on, samples and all.
+TEST_F(MciPlayerTest, PieceNamingInstrumentsTheSoundfontLacksStillSounds)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> selection; // events at the start, each with delta 0
+        std::uint8_t channel;
+    };
+    const Case cases[] = {
+        {"a bank the soundfont lacks", {0x00, 0xB0, 0x00, 17, 0x00, 0xC0, 40}, 0},
+        {"a drum kit the soundfont lacks", {0x00, 0xC9, 100}, 9},
+        {"no selection at all", {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint8_t> events = c.selection;
+        const auto noteOn = static_cast<std::uint8_t>(0x90 | c.channel);
+        const auto noteOff = static_cast<std::uint8_t>(0x80 | c.channel);
+        events.insert(events.end(), {0x00, noteOn, 38, 110, oneSecond[0], oneSecond[1], noteOff, 38, 0});
+        writeBytes(dir_ / "muz/lacking.mid", midiFile(events));
+        const fs::path output = captureToDisk(c.name);
+        ASSERT_EQ(mciExecute(R"(play "muz\lacking.mid")", roots_), 1);
+        std::this_thread::sleep_for(700ms);
+        const std::vector<std::int16_t> samples = finishCapture(output);
+        EXPECT_TRUE(audible(samples, 0, samples.size()));
+    }
 }
 
 // Loaded ahead on a worker, the piece sounds only when a play asks for it, and

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Resident memory while the music sounds: the bare window, the calendar with
+# its music and the calendar without music (the installation's Data/ and no
+# muz/), one after the other, on Xvfb at 1920x1080; VmRSS read 8 s after each
+# start (the year filled, the music sounding until about 40 s). Medians.
+# Run after ./test or ./run:
+#
+#     bash bench/music_memory.sh [runs]                  # default 5
+#     dbus-run-session -- env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 bash bench/music_memory.sh
+#
+# (The second with the accessibility bus on.) It reads /proc itself: the
+# probe of bench/run.sh waits for a window the window manager manages.
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+BUILD="$ROOT/build"
+RUNS="${1:-5}"
+SETTLE_SECONDS=8
+source "$ROOT/bench/common.sh"
+bench_prepare bench/music_memory.sh
+
+WORK="$(mktemp -d)"
+XVFB_PID=""
+cleanup() {
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+export OREVIN_DRIVE_C="$BUILD/drive_c" SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$WORK/quiet"
+cp -r "$INSTALL_DIR/Data" "$WORK/quiet/"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
+XVFB_PID=$!
+for _ in $(seq 200); do [ -s "$WORK/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n 1 "$WORK/display")"
+
+# resident KIND: VmRSS in KiB of one start, SETTLE_SECONDS after it
+resident() {
+    local pid rss
+    case "$1" in
+    bare) (cd "$WORK" && exec "$BARE") & ;;
+    music) (cd "$INSTALL_DIR" && exec "$INSTALL_DIR/orevin") & ;;
+    quiet) (cd "$WORK/quiet" && exec "$INSTALL_DIR/orevin") & ;;
+    esac
+    pid=$!
+    sleep "$SETTLE_SECONDS"
+    rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
+    kill -TERM "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$rss"
+}
+for run in $(seq "$RUNS"); do
+    echo "  round $run of $RUNS" >&2
+    for kind in bare music quiet; do resident "$kind" >>"$WORK/$kind.rss"; done
+done
+median() { sort -g "$WORK/$1.rss" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+b=$(median bare) m=$(median music) q=$(median quiet)
+echo "Xvfb 1920x1080, resident memory ${SETTLE_SECONDS} s after start, median of $RUNS alternating runs (MiB):"
+echo "| bare Qt window | Оревин with music (sounding) | Оревин without music |"
+echo "|---|---|---|"
+awk -v b="$b" -v m="$m" -v q="$q" 'BEGIN { printf "| %.1f | %.1f (%+.1f) | %.1f (%+.1f) |\n", b / 1024, m / 1024, (m - b) / 1024, q / 1024, (q - b) / 1024 }'

@@ -3,7 +3,7 @@
 // time this program's music never uses: every sample of the whole General MIDI
 // soundfont read and kept in memory (5.5 MiB, where the piece's four
 // instruments need a fraction), and room for 256 voices (2 MiB, where the
-// piece's notes and their release tails reach 70 at most, most of them inaudible release tails). So the program
+// piece's notes and their release tails reach 70 at most). So the program
 // stands in for the function that makes the settings, as QuietMp3Decoder.cpp
 // does for the MP3 decoder: the executable exports it, the mixer's call binds
 // to it, and the settings are the library's own with those two changed

@@ -2,11 +2,13 @@
 # install-footprint.sh; apt-get installs them without recommends.
 
 # Building and running: compiler, CMake, Qt and its Wayland platform,
-# SDL2_mixer and the MP3 decoder it is quietened through, libjpeg, xcb, and
+# SDL2_mixer and the MP3 decoder it is quietened through, libjpeg, xcb and its
+# RENDER extension (the X server draws the monitors' covers), and
 # the font and soundfont the program looks for.
 RUN_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-wayland libsdl2-mixer-dev libmpg123-dev libjpeg-dev libxcb1-dev
+    libxcb-render0-dev
     fonts-liberation2 timgm6mb-soundfont
 )
 # ./run without a display: Xvfb, and the screenshot and the key press.

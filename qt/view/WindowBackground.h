@@ -28,6 +28,8 @@ public:
     bool isNull() const { return kept_.isNull(); }
     // In device pixels: the window's size, or the picture's own when the window has more.
     QSize keptSize() const { return kept_.size(); }
+    // The copy itself, for a window system that draws it (scaled to the window when larger).
+    const QPixmap& kept() const { return kept_; }
     // Whether the background lies under the whole of a rectangle of the window.
     bool covers(const QRect& rect) const;
 

@@ -21,7 +21,7 @@
 # the bare window, alternating as above.
 #
 # BENCH_SIZES (default "1920x1080 3840x2160"; 7680x4320 for very large
-# screens), BENCH_MONITORS (default "3 3840x2160"; empty for none),
+# screens; empty for none), BENCH_MONITORS (default "3 3840x2160"; empty for none),
 # BENCH_SETTLE_SECONDS (after the first picture, before the idle window;
 # default 3) and BENCH_IDLE_SECONDS (default 20, scaled to a minute) change
 # what is measured.
@@ -29,7 +29,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="$ROOT/build"
 RUNS="${1:-5}"
-SIZES="${BENCH_SIZES:-1920x1080 3840x2160}"
+SIZES="${BENCH_SIZES-1920x1080 3840x2160}"
 MONITORS="${BENCH_MONITORS-3 3840x2160}"
 SETTLE_MS=$((${BENCH_SETTLE_SECONDS:-3} * 1000))
 IDLE_MS=$((${BENCH_IDLE_SECONDS:-20} * 1000))
@@ -156,7 +156,8 @@ report() {
 # on the server's one output and the primary.
 monitors() {
     local i width="${MONITOR_SIZE%x*}" height="${MONITOR_SIZE#*x}"
-    for i in $(seq 2 "$MONITOR_COUNT"); do xrandr --delmonitor "bench$i" >/dev/null 2>&1 || true; done
+    # RandR will not set a monitor that is there again: each goes first.
+    for i in $(seq "$MONITOR_COUNT"); do xrandr --delmonitor "bench$i" >/dev/null 2>&1 || true; done
     xrandr --setmonitor '*bench1' "$width/1x$height/1+0+0" screen >/dev/null
     for i in $(seq 2 "$1"); do
         xrandr --setmonitor "bench$i" "$width/1x$height/1+$(((i - 1) * width))+0" none >/dev/null

@@ -13,8 +13,7 @@ MonitorCovers::MonitorCovers(Form& form, bool bypassWindowManager, QObject* pare
     : QObject(parent),
       form_(form),
       bypassWindowManager_(bypassWindowManager),
-      backgrounds_(std::make_shared<SharedBackgrounds>(form)),
-      serverDrawing_(X11CoverDrawing::on(x11Connection(), form))
+      backgrounds_(std::make_shared<SharedBackgrounds>(form))
 {
     // Qt would move a cover from a monitor that is gone onto another one.
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this](QScreen* screen) { covers_.erase(screen); });
@@ -46,6 +45,11 @@ std::vector<QWidget*> MonitorCovers::windows() const
 void MonitorCovers::cover(QScreen* screen)
 {
     auto cover = std::make_unique<ScreenCover>(form_, screen, bypassWindowManager_, backgrounds_);
+    // Asked at the first cover: with one monitor the start makes no round trip for it.
+    if (!askedServer_) {
+        serverDrawing_ = X11CoverDrawing::on(x11Connection(), form_);
+        askedServer_ = true;
+    }
     if (serverDrawing_)
         serverDrawing_->take(*cover);
     // Without a window manager to put it there, the cover's own place holds.

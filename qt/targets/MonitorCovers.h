@@ -46,6 +46,7 @@ private:
     std::shared_ptr<SharedBackgrounds> backgrounds_;
     // Null where Qt paints the covers.
     std::unique_ptr<X11CoverDrawing> serverDrawing_;
+    bool askedServer_ = false;
     // After the drawing, which they use: destroyed first.
     std::map<QScreen*, std::unique_ptr<ScreenCover>> covers_;
 };

@@ -5,7 +5,8 @@
 // repaint only copies pixels and a high-density screen gets them sharp. A
 // larger window keeps the picture at its own size and scales it smoothly as
 // it paints: at 3840 x 2160 a copy at the window's size is four times the
-// memory of a 1920 x 1080 picture.
+// memory of a 1920 x 1080 picture. Either copy is kept in 24 bits a pixel
+// unless it has transparency, and widened to the window's 32 as it is drawn.
 
 #include <QPixmap>
 #include <QRectF>

@@ -7,12 +7,14 @@
 #include <QImage>
 #include <QRegion>
 
+#include <malloc.h>
 #include <xcb/render.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace orevin {
@@ -149,29 +151,17 @@ const X11CoverDrawing::Held* X11CoverDrawing::heldFor(const ScreenCover& cover)
     forgetOtherThan(picture.get());
     if (const auto found = held_.find(key); found != held_.end())
         return &found->second;
-    // Made, sent and let go: the server keeps the pixels.
-    const WindowBackground background(picture.get(), cover.size(), cover.devicePixelRatioF());
-    if (background.isNull() || device.isEmpty())
+    if (device.isEmpty())
         return nullptr;
-    const QImage image = background.kept().toImage().convertToFormat(QImage::Format_RGB32);
-    Held held{picture, xcb_generate_id(connection_), xcb_generate_id(connection_),
-              QSizeF(double(image.width()) / device.width(), double(image.height()) / device.height())};
-    const auto width = static_cast<std::uint16_t>(image.width());
-    xcb_create_pixmap(connection_, rgbDepth, held.pixmap, root_, width, static_cast<std::uint16_t>(image.height()));
-    const xcb_gcontext_t gc = xcb_generate_id(connection_);
-    xcb_create_gc(connection_, gc, held.pixmap, 0, nullptr);
-    // In bands of rows that fit a request; 1 MiB keeps each one short.
-    const auto lineBytes = static_cast<std::uint32_t>(image.bytesPerLine());
-    const std::uint32_t requestBytes =
-        std::min<std::uint32_t>(xcb_get_maximum_request_length(connection_) * 4 - 64, 1U << 20);
-    const int bandRows = std::max<int>(1, static_cast<int>(requestBytes / lineBytes));
-    for (int y = 0; y < image.height(); y += bandRows) {
-        const int rows = std::min(bandRows, image.height() - y);
-        xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, held.pixmap, gc, width, static_cast<std::uint16_t>(rows),
-                      0, static_cast<std::int16_t>(y), 0, rgbDepth, lineBytes * static_cast<std::uint32_t>(rows),
-                      image.constScanLine(y));
-    }
-    xcb_free_gc(connection_, gc);
+    Held held{picture, xcb_generate_id(connection_), xcb_generate_id(connection_), {}};
+    const std::optional<QSize> sent = send(cover, held.pixmap);
+    // The copy made to be sent lands in the heap once glibc has raised its
+    // threshold for mapping large blocks apart; it is given back, as the
+    // server keeps the pixels.
+    malloc_trim(0);
+    if (!sent)
+        return nullptr;
+    held.scale = QSizeF(double(sent->width()) / device.width(), double(sent->height()) / device.height());
     // Pad: the edges are sampled from themselves, not darkened by the outside.
     const std::uint32_t pad = XCB_RENDER_REPEAT_PAD;
     xcb_render_create_picture(connection_, held.source, held.pixmap, pictureFormat_, XCB_RENDER_CP_REPEAT, &pad);
@@ -179,6 +169,33 @@ const X11CoverDrawing::Held* X11CoverDrawing::heldFor(const ScreenCover& cover)
     xcb_render_set_picture_filter(connection_, held.source, static_cast<std::uint16_t>(bilinear.size()),
                                   bilinear.data(), 0, nullptr);
     return &held_.emplace(key, std::move(held)).first->second;
+}
+
+std::optional<QSize> X11CoverDrawing::send(const ScreenCover& cover, std::uint32_t pixmap)
+{
+    const WindowBackground background(form_.window().background().get(), cover.size(), cover.devicePixelRatioF());
+    if (background.isNull())
+        return std::nullopt;
+    const QImage kept = background.kept().toImage();
+    const auto width = static_cast<std::uint16_t>(kept.width());
+    xcb_create_pixmap(connection_, rgbDepth, pixmap, root_, width, static_cast<std::uint16_t>(kept.height()));
+    const xcb_gcontext_t gc = xcb_generate_id(connection_);
+    xcb_create_gc(connection_, gc, pixmap, 0, nullptr);
+    // In bands of rows that fit a request, each widened to 32 bits a pixel on
+    // its own; 1 MiB keeps the requests short.
+    const std::uint32_t lineBytes = 4U * width;
+    const std::uint32_t requestBytes =
+        std::min<std::uint32_t>(xcb_get_maximum_request_length(connection_) * 4 - 64, 1U << 20);
+    const int bandRows = std::max<int>(1, static_cast<int>(requestBytes / lineBytes));
+    for (int y = 0; y < kept.height(); y += bandRows) {
+        const int rows = std::min(bandRows, kept.height() - y);
+        const QImage band = kept.copy(0, y, width, rows).convertToFormat(QImage::Format_RGB32);
+        xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, width, static_cast<std::uint16_t>(rows), 0,
+                      static_cast<std::int16_t>(y), 0, rgbDepth, lineBytes * static_cast<std::uint32_t>(rows),
+                      band.constBits());
+    }
+    xcb_free_gc(connection_, gc);
+    return kept.size();
 }
 
 std::uint32_t X11CoverDrawing::windowFormat(std::uint32_t window)

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 class QRegion;
@@ -48,6 +49,8 @@ private:
     X11CoverDrawing(xcb_connection_t* connection, Form& form, std::uint32_t root, std::uint32_t pictureFormat);
     void draw(ScreenCover& cover, const QRegion& exposed);
     const Held* heldFor(const ScreenCover& cover);
+    // The background as the cover shows it, sent into a new pixmap; its size, none without a picture.
+    std::optional<QSize> send(const ScreenCover& cover, std::uint32_t pixmap);
     // The server's copies of any other picture (a background since changed) freed.
     void forgetOtherThan(const Picture* picture);
     std::uint32_t windowFormat(std::uint32_t window);

@@ -15,14 +15,22 @@
 # The music lasts about 40 s; the idle window ends before it does, so the
 # figures "with music" are those while it sounds.
 #
-# BENCH_SIZES (default "1920x1080 3840x2160"), BENCH_SETTLE_SECONDS (after the
-# first picture, before the idle window; default 3) and BENCH_IDLE_SECONDS
-# (default 20, scaled to a minute) change what is measured.
+# Then several monitors: one screen split into BENCH_MONITORS monitors side by
+# side (RandR monitors, as Qt sees them), the calendar without music on the
+# first and every other covered, against the same screen as one monitor and
+# the bare window, alternating as above.
+#
+# BENCH_SIZES (default "1920x1080 3840x2160"; 7680x4320 for very large
+# screens; empty for none), BENCH_MONITORS (default "3 3840x2160"; empty for none),
+# BENCH_SETTLE_SECONDS (after the first picture, before the idle window;
+# default 3) and BENCH_IDLE_SECONDS (default 20, scaled to a minute) change
+# what is measured.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="$ROOT/build"
 RUNS="${1:-5}"
-SIZES="${BENCH_SIZES:-1920x1080 3840x2160}"
+SIZES="${BENCH_SIZES-1920x1080 3840x2160}"
+MONITORS="${BENCH_MONITORS-3 3840x2160}"
 SETTLE_MS=$((${BENCH_SETTLE_SECONDS:-3} * 1000))
 IDLE_MS=$((${BENCH_IDLE_SECONDS:-20} * 1000))
 FRAME_INTERVAL_MS=16 # the fill timers' interval on this platform
@@ -56,10 +64,12 @@ QUIET="$WORK/quiet"
 mkdir "$QUIET"
 cp -r "$INSTALL_DIR/Data" "$QUIET/"
 
+# start_xvfb SIZE [OPTIONS...]
 start_xvfb() {
     local size="$1" display_file="$WORK/display"
+    shift
     : >"$display_file"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$display_file" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "$@" 3>"$display_file" 2>/dev/null &
     XVFB_PID=$!
     for _ in $(seq 200); do
         [ -s "$display_file" ] && break
@@ -77,7 +87,13 @@ measure() {
     bare) folder="$WORK" title="Bare" program="$BARE" ;;
     clock) folder="$WORK" title="Bare" program="$BARE" arguments=(--clock) ;;
     music) folder="$INSTALL_DIR" title="Form1" program="$INSTALL_DIR/orevin" ;;
-    quiet) folder="$QUIET" title="Form1" program="$INSTALL_DIR/orevin" ;;
+    quiet | one | many) folder="$QUIET" title="Form1" program="$INSTALL_DIR/orevin" ;;
+    esac
+    # In the monitors' round the bare window too has one monitor.
+    case "$kind" in
+    bare) [ -z "${MONITOR_COUNT:-}" ] || monitors 1 ;;
+    one) monitors 1 ;;
+    many) monitors "$MONITOR_COUNT" ;;
     esac
     # In the background: a signal's trap runs at once, not after the probe's minute.
     (cd "$folder" && exec "$PROBE" --title "$title" --settle "$SETTLE_MS" --idle "$idle" -- "$program" "${arguments[@]}") \
@@ -136,6 +152,41 @@ report() {
     echo "MIDI synthesis while the music sounds: $synth ms CPU per minute (with music less without)."
 }
 
+# monitors N: the screen as N monitors of MONITOR_SIZE side by side, the first
+# on the server's one output and the primary.
+monitors() {
+    local i width="${MONITOR_SIZE%x*}" height="${MONITOR_SIZE#*x}"
+    # RandR will not set a monitor that is there again: each goes first.
+    for i in $(seq "$MONITOR_COUNT"); do xrandr --delmonitor "bench$i" >/dev/null 2>&1 || true; done
+    xrandr --setmonitor '*bench1' "$width/1x$height/1+0+0" screen >/dev/null
+    for i in $(seq 2 "$1"); do
+        xrandr --setmonitor "bench$i" "$width/1x$height/1+$(((i - 1) * width))+0" none >/dev/null
+    done
+    [ "$(xrandr --listmonitors | head -n 1)" = "Monitors: $1" ] || { echo "bench/run.sh: xrandr: no $1 monitors" >&2; exit 1; }
+}
+
+report_monitors() {
+    local b o m
+    echo
+    echo "Xvfb $size as $MONITOR_COUNT monitors of $MONITOR_SIZE, Оревин without music, median of $RUNS runs each, alternating:"
+    echo
+    echo "| figure | bare Qt window | Оревин, one monitor | × bare | Оревин, $MONITOR_COUNT monitors | × bare | $MONITOR_COUNT less one | goal |"
+    echo "|---|---|---|---|---|---|---|---|"
+    b=$(median bare readable_ms) o=$(median one readable_ms) m=$(median many readable_ms)
+    echo "| start-up: first picture drawn (ms) | $(value "$b") | $(value "$o") | $(ratio "$o" "$b") | $(value "$m") | $(ratio "$m" "$b") | | |"
+    for key in VmRSS_kib RssAnon_kib RssShmem_kib; do
+        b=$(median bare $key) o=$(median one $key) m=$(median many $key)
+        case $key in
+        VmRSS_kib) label="resident memory once filled (MiB)" goal="≤ +5 MB" ;;
+        RssAnon_kib) label="of it anonymous (heap, pictures; MiB)" goal="" ;;
+        RssShmem_kib) label="of it shared with the X server (backing stores; MiB)" goal="" ;;
+        esac
+        echo "| $label | $(mib "$b") | $(mib "$o") | | $(mib "$m") | | $(plus "$m" "$o") | $goal |"
+    done
+    o=$(median one fill_longest_gap_ms) m=$(median many fill_longest_gap_ms)
+    echo "| fill: longest gap between frames (ms) | — | $(value "$o") | | $(value "$m") | | | ≤ $((2 * FRAME_INTERVAL_MS)) |"
+}
+
 echo "bench/run.sh: $RUNS rounds at each of $SIZES; settle $((SETTLE_MS / 1000)) s, idle $((IDLE_MS / 1000)) s per start" >&2
 for size in $SIZES; do
     mkdir -p "$WORK/$size"
@@ -149,3 +200,19 @@ for size in $SIZES; do
     stop_xvfb
     report
 done
+
+if [ -n "$MONITORS" ]; then
+    MONITOR_COUNT="${MONITORS% *}" MONITOR_SIZE="${MONITORS#* }"
+    size="$((${MONITOR_SIZE%x*} * MONITOR_COUNT))x${MONITOR_SIZE#*x}"
+    mkdir -p "$WORK/$size"
+    # -noreset: a server that has lost its last client would forget the monitors.
+    start_xvfb "$size" -noreset
+    monitors 1
+    for kind in bare one many; do measure "$kind" 0 "$WORK/$size/warm-up"; done
+    for run in $(seq "$RUNS"); do
+        echo "  $MONITORS monitors: round $run of $RUNS" >&2
+        for kind in bare one many; do measure "$kind" "$IDLE_MS" "$WORK/$size/$kind.$run"; done
+    done
+    stop_xvfb
+    report_monitors
+fi

@@ -213,9 +213,10 @@ public:
                 const double at = nowMs();
                 const int type = event->response_type & 0x7f;
                 if (type == XCB_MAP_NOTIFY) {
+                    // The calendar on X11 is placed by itself, not by a window manager
+                    // (override-redirect): its title alone tells it from a menu or a tooltip.
                     const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
-                    if (!map->override_redirect)
-                        onMap(at, titleOf(map->window));
+                    onMap(at, titleOf(map->window));
                 } else if (type == damageEvent_) {
                     const auto* damage = reinterpret_cast<xcb_damage_notify_event_t*>(event);
                     const xcb_rectangle_t& a = damage->area;

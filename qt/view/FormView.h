@@ -54,6 +54,10 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Nothing here shows the focus; QWidget's own handlers would repaint the
+    // whole window on each change of it, at 7680 x 4320 a frame of 130 MB.
+    void focusInEvent(QFocusEvent* /*event*/) override {}
+    void focusOutEvent(QFocusEvent* /*event*/) override {}
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -6,13 +6,30 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRectF>
+#include <QRegion>
 #include <QScreen>
 #include <QWindow>
 
 namespace orevin {
 
-ScreenCover::ScreenCover(Form& form, QScreen* screen, bool bypassWindowManager)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), form_(form)
+namespace {
+
+QRegion inDevicePixels(const QRegion& logical, qreal ratio)
+{
+    QRegion device;
+    for (const QRect& rect : logical)
+        device += QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toAlignedRect();
+    return device;
+}
+
+} // namespace
+
+ScreenCover::ScreenCover(Form& form, QScreen* screen, bool bypassWindowManager,
+                         std::shared_ptr<SharedBackgrounds> backgrounds)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      form_(form),
+      backgrounds_(backgrounds ? std::move(backgrounds) : std::make_shared<SharedBackgrounds>(form))
 {
     setWindowTitle(QStringLiteral("Оревин"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -27,6 +44,19 @@ void ScreenCover::place(QScreen* screen)
     // screen, not by its position.
     setScreen(screen);
     setGeometry(screen->geometry());
+}
+
+void ScreenCover::drawWith(std::function<void(const QRegion& exposed)> drawExposed)
+{
+    drawExposed_ = std::move(drawExposed);
+    picture_.reset();
+    setAttribute(Qt::WA_PaintOnScreen);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+QPaintEngine* ScreenCover::paintEngine() const
+{
+    return drawExposed_ ? nullptr : QWidget::paintEngine();
 }
 
 void ScreenCover::showEvent(QShowEvent*)
@@ -47,16 +77,21 @@ bool ScreenCover::eventFilter(QObject* watched, QEvent* event)
 
 void ScreenCover::resizeEvent(QResizeEvent*)
 {
-    picture_ = WindowBackground(form_.window().background().get(), size(), devicePixelRatioF());
+    if (!drawExposed_)
+        picture_ = backgrounds_->at(size(), devicePixelRatioF());
 }
 
 void ScreenCover::paintEvent(QPaintEvent* event)
 {
+    if (drawExposed_) {
+        drawExposed_(inDevicePixels(event->region(), devicePixelRatioF()));
+        return;
+    }
     QPainter painter(this);
-    if (picture_.isNull())
+    if (!picture_ || picture_->isNull())
         painter.fillRect(event->rect(), Qt::black);
     else
-        picture_.drawExposedPart(painter, event->rect());
+        picture_->drawExposedPart(painter, event->rect());
 }
 
 void ScreenCover::mouseReleaseEvent(QMouseEvent* event)

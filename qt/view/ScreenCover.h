@@ -4,9 +4,12 @@
 // the calendar. Which monitors get one, and how they stay above other
 // windows, is the drawing target's.
 
-#include "qt/view/WindowBackground.h"
+#include "qt/view/SharedBackgrounds.h"
 
 #include <QWidget>
+
+#include <functional>
+#include <memory>
 
 class QScreen;
 
@@ -17,16 +20,29 @@ class Form;
 class ScreenCover : public QWidget {
 public:
     // bypassWindowManager: placed and stacked by the program, not by a window
-    // manager (see qt/targets/fullscreen/X11Stacking.h).
-    ScreenCover(Form& form, QScreen* screen, bool bypassWindowManager = false);
+    // manager (see qt/targets/fullscreen/X11Stacking.h). Covers of one size
+    // given the same backgrounds hold one copy of the picture between them.
+    ScreenCover(Form& form, QScreen* screen, bool bypassWindowManager = false,
+                std::shared_ptr<SharedBackgrounds> backgrounds = nullptr);
 
     // Over the whole of its screen.
     void place(QScreen* screen);
+    // The window system draws the cover itself, each exposed region (in
+    // device pixels) by drawExposed: Qt then keeps no window-sized buffer for it.
+    void drawWith(std::function<void(const QRegion& exposed)> drawExposed);
+    // The picture it shows; null when the window system draws it.
+    const WindowBackground* background() const { return picture_.get(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // None when the window system draws the cover: Qt paints nothing then.
+    QPaintEngine* paintEngine() const override;
+    // Nothing here shows the focus; QWidget's own handlers would repaint the
+    // whole window on each change of it, at 7680 x 4320 a frame of 130 MB.
+    void focusInEvent(QFocusEvent* /*event*/) override {}
+    void focusOutEvent(QFocusEvent* /*event*/) override {}
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -35,8 +51,10 @@ protected:
 
 private:
     Form& form_;
-    // The form's background stretched to the cover.
-    WindowBackground picture_;
+    std::shared_ptr<SharedBackgrounds> backgrounds_;
+    // The form's background stretched to the cover, shared with covers of its size.
+    std::shared_ptr<const WindowBackground> picture_;
+    std::function<void(const QRegion&)> drawExposed_;
 };
 
 } // namespace orevin

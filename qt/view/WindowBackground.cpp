@@ -28,7 +28,12 @@ WindowBackground::WindowBackground(const Picture* picture, QSize logicalSize, qr
     QImage copy = larger ? decoded->ownSizeCopy() : decoded->screenCopy(devicePixels);
     if (copy.isNull())
         return;
-    kept_ = QPixmap::fromImage(std::move(copy));
+    // Kept in 24 bits a pixel, a picture without transparency holds a quarter
+    // less and loses nothing; drawing it converts only the exposed pixels.
+    if (copy.hasAlphaChannel())
+        kept_ = QPixmap::fromImage(std::move(copy));
+    else
+        kept_ = QPixmap::fromImage(copy.convertToFormat(QImage::Format_RGB888), Qt::NoFormatConversion);
     // The screen copy is drawn pixel for pixel; the picture at its own size spans the window.
     if (!larger)
         kept_.setDevicePixelRatio(devicePixelRatio);

@@ -5,7 +5,8 @@
 // repaint only copies pixels and a high-density screen gets them sharp. A
 // larger window keeps the picture at its own size and scales it smoothly as
 // it paints: at 3840 x 2160 a copy at the window's size is four times the
-// memory of a 1920 x 1080 picture.
+// memory of a 1920 x 1080 picture. Either copy is kept in 24 bits a pixel
+// unless it has transparency, and widened to the window's 32 as it is drawn.
 
 #include <QPixmap>
 #include <QRectF>
@@ -28,6 +29,8 @@ public:
     bool isNull() const { return kept_.isNull(); }
     // In device pixels: the window's size, or the picture's own when the window has more.
     QSize keptSize() const { return kept_.size(); }
+    // The copy itself, for a window system that draws it (scaled to the window when larger).
+    const QPixmap& kept() const { return kept_; }
     // Whether the background lies under the whole of a rectangle of the window.
     bool covers(const QRect& rect) const;
 

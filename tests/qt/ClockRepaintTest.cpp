@@ -1,9 +1,12 @@
 #include "form/Form.h"
 #include "handlers/FormEvents.h"
 #include "qt/view/FormView.h"
+#include "qt/view/ScreenCover.h"
 #include "support/LoadedView.h"
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QTest>
 
@@ -63,5 +66,27 @@ TEST(ViewClock, TickRepaintsOnlyTheClocksOwnBox)
         const auto* widget = static_cast<QWidget*>(object);
         const QRect painted = widget == &view ? region.boundingRect() : region.boundingRect().translated(widget->pos());
         EXPECT_TRUE(clock.contains(painted)) << object->metaObject()->className() << " repainted outside the clock";
+    }
+}
+
+// Nothing shows the focus, so its coming and going repaints nothing: on a
+// large screen each whole-window frame holds up the fill by tens of milliseconds.
+TEST(ViewFocus, ComingAndGoingRepaintsNeitherTheCalendarNorACover)
+{
+    orevin::testing::LoadedView loaded;
+    ScreenCover cover(loaded.form, QGuiApplication::primaryScreen());
+    for (QWidget* window : {static_cast<QWidget*>(&loaded.view), static_cast<QWidget*>(&cover)}) {
+        SCOPED_TRACE(window->metaObject()->className());
+        window->show();
+        settle();
+        PaintLog log;
+        window->installEventFilter(&log);
+        for (const QEvent::Type type : {QEvent::FocusOut, QEvent::FocusIn}) {
+            QFocusEvent focus(type, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(window, &focus);
+        }
+        settle();
+        EXPECT_TRUE(log.painted.empty());
+        window->removeEventFilter(&log);
     }
 }

@@ -1,9 +1,9 @@
 #include "qt/targets/fullscreen/FullScreen.h"
 
+#include "qt/targets/MonitorCovers.h"
 #include "qt/targets/X11Connection.h"
 #include "qt/targets/fullscreen/InputGrab.h"
 #include "qt/targets/fullscreen/ScreenChanges.h"
-#include "qt/targets/fullscreen/ScreenCovers.h"
 #include "qt/targets/fullscreen/X11Stacking.h"
 #include "qt/view/FormView.h"
 
@@ -25,7 +25,7 @@ std::optional<std::string> FullScreen::prepare(Form& form, FormView& view)
     view.setWindowFlag(Qt::X11BypassWindowManagerHint, bypassWindowManager);
     if (const QScreen* primary = QGuiApplication::primaryScreen())
         view.setScreenOrigin(primary->geometry().topLeft());
-    covers_ = new ScreenCovers(form, bypassWindowManager, this);
+    covers_ = new MonitorCovers(form, bypassWindowManager, this);
     return std::nullopt;
 }
 
@@ -40,7 +40,7 @@ void FullScreen::show()
 {
     laidOut_ = layoutSize();
     view_->start();
-    covers_->show();
+    covers_->follow(QGuiApplication::primaryScreen());
     stacking_ = new X11Stacking(this);
     keepAbove();
     // A window manager gives no focus to a window it does not manage.
@@ -61,7 +61,7 @@ void FullScreen::followScreens()
         laidOut_ = layoutSize();
         emit layoutSizeChanged();
     }
-    covers_->follow();
+    covers_->follow(QGuiApplication::primaryScreen());
     keepAbove();
 }
 

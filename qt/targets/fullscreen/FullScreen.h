@@ -15,7 +15,7 @@
 namespace orevin {
 
 class InputGrab;
-class ScreenCovers;
+class MonitorCovers;
 class X11Stacking;
 
 class FullScreen : public DrawingTarget {
@@ -37,7 +37,7 @@ private:
     void keepAbove();
 
     QPointer<FormView> view_;
-    ScreenCovers* covers_ = nullptr;
+    MonitorCovers* covers_ = nullptr;
     X11Stacking* stacking_ = nullptr;
     InputGrab* grab_ = nullptr;
     // The size the form is laid out for.

@@ -1,6 +1,6 @@
 #include "qt/targets/wayland/WaylandFullScreen.h"
 
-#include "qt/targets/wayland/OutputCovers.h"
+#include "qt/targets/MonitorCovers.h"
 #include "qt/view/FormView.h"
 
 #include <QGuiApplication>
@@ -12,7 +12,7 @@ namespace orevin {
 std::optional<std::string> WaylandFullScreen::prepare(Form& form, FormView& view)
 {
     view_ = &view;
-    covers_ = new OutputCovers(form, this);
+    covers_ = new MonitorCovers(form, false, this);
     screen_ = QGuiApplication::primaryScreen();
     if (!screen_)
         return std::nullopt;
@@ -35,7 +35,18 @@ void WaylandFullScreen::show()
     view_->start();
     QWindow* calendar = view_->windowHandle();
     connect(calendar, &QWindow::screenChanged, this, &WaylandFullScreen::follow);
-    covers_->show(calendar);
+    coverOthers();
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, &WaylandFullScreen::coverOthers);
+}
+
+void WaylandFullScreen::coverOthers()
+{
+    // The compositor may put the calendar on another output than the one
+    // asked for, or move it when its output goes: no cover ever lies on the
+    // output its window is on.
+    const QWindow* calendar = view_ ? view_->windowHandle() : nullptr;
+    if (calendar && calendar->isVisible())
+        covers_->follow(calendar->screen());
 }
 
 void WaylandFullScreen::follow(QScreen* screen)
@@ -50,6 +61,7 @@ void WaylandFullScreen::follow(QScreen* screen)
     }
     view_->setScreenOrigin(screen_->geometry().topLeft());
     emit layoutSizeChanged();
+    coverOthers();
 }
 
 } // namespace orevin

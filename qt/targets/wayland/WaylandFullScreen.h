@@ -17,7 +17,7 @@ class QScreen;
 
 namespace orevin {
 
-class OutputCovers;
+class MonitorCovers;
 
 class WaylandFullScreen : public DrawingTarget {
     Q_OBJECT
@@ -34,10 +34,12 @@ public:
 private:
     // The output the calendar is on changed (the compositor moved it) or changed its size.
     void follow(QScreen* screen);
+    // Once the calendar shows: every output but its window's covered.
+    void coverOthers();
 
     QPointer<FormView> view_;
     QPointer<QScreen> screen_;
-    QPointer<OutputCovers> covers_;
+    QPointer<MonitorCovers> covers_;
 };
 
 } // namespace orevin

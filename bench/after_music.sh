@@ -8,24 +8,10 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="$ROOT/build"
 RUNS="${1:-3}"
-cmake --build "$BUILD" --target orevin bench_window_probe -j 2 >/dev/null
-INSTALL_DIR="$BUILD/drive_c/Program Files/Варлон/Оревин"
-PROBE="$BUILD/bench/bench_window_probe"
+source "$ROOT/bench/common.sh"
+bench_prepare bench/after_music.sh
 
-WORK="$(mktemp -d)"
-XVFB_PID=""
-cleanup() {
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-export OREVIN_DRIVE_C="$BUILD/drive_c" SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR" "$WORK/quiet"
-cp -r "$INSTALL_DIR/Data" "$WORK/quiet/"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
-XVFB_PID=$!
-for _ in $(seq 200); do [ -s "$WORK/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n 1 "$WORK/display")"
+bench_quiet_screen 1920x1080
 
 for run in $(seq "$RUNS"); do
     for kind in music quiet; do

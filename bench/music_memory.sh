@@ -18,20 +18,7 @@ SETTLE_SECONDS=8
 source "$ROOT/bench/common.sh"
 bench_prepare bench/music_memory.sh
 
-WORK="$(mktemp -d)"
-XVFB_PID=""
-cleanup() {
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-export OREVIN_DRIVE_C="$BUILD/drive_c" SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR" "$WORK/quiet"
-cp -r "$INSTALL_DIR/Data" "$WORK/quiet/"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
-XVFB_PID=$!
-for _ in $(seq 200); do [ -s "$WORK/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n 1 "$WORK/display")"
+bench_quiet_screen 1920x1080
 
 # resident KIND: VmRSS in KiB of one start, SETTLE_SECONDS after it
 resident() {

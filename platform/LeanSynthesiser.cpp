@@ -12,18 +12,21 @@
 #include "platform/LoadedLibrary.h"
 #include "platform/SynthesiserSettings.h"
 
-#include <fluidsynth.h>
+// The library's settings are opaque to its callers; its header would bring a
+// development package with dozens of others (JACK, PulseAudio, systemd) for
+// one name, so the name is declared here.
+struct FluidSettings;
 
-extern "C" fluid_settings_t* new_fluid_settings(void)
+extern "C" FluidSettings* new_fluid_settings()
 {
-    using Make = fluid_settings_t* (*)();
-    using SetInteger = int (*)(fluid_settings_t*, const char*, int);
+    using Make = FluidSettings* (*)();
+    using SetInteger = int (*)(FluidSettings*, const char*, int);
     // The mixer brings the synthesiser in with its own loading (AudioLibrary.cpp).
     constexpr const char* synthesiserLibrary = "libfluidsynth.so.3";
     static const Make make = orevin::loadedLibraryFunction<Make>(synthesiserLibrary, "new_fluid_settings");
     static const SetInteger setInteger =
         orevin::loadedLibraryFunction<SetInteger>(synthesiserLibrary, "fluid_settings_setint");
-    fluid_settings_t* settings = make ? make() : nullptr;
+    FluidSettings* settings = make ? make() : nullptr;
     if (settings && setInteger) {
         for (const orevin::SynthesiserSetting& setting : orevin::synthesiserSettings)
             setInteger(settings, setting.name, setting.value);

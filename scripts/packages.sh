@@ -2,13 +2,12 @@
 # install-footprint.sh; apt-get installs them without recommends.
 
 # Building and running: compiler, CMake, Qt and its Wayland platform,
-# SDL2_mixer, the MP3 decoder it is quietened through and the MIDI synthesiser
-# it is set up through (their headers), libjpeg, xcb and its RENDER extension
-# (the X server draws the monitors' covers), and the font and soundfont the
-# program looks for.
+# SDL2_mixer and the MP3 decoder it is quietened through (its header), libjpeg,
+# xcb and its RENDER extension (the X server draws the monitors' covers), and
+# the font and soundfont the program looks for.
 RUN_PACKAGES=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-wayland libsdl2-mixer-dev libmpg123-dev libfluidsynth-dev libjpeg-dev libxcb1-dev
+    qt6-base-dev qt6-wayland libsdl2-mixer-dev libmpg123-dev libjpeg-dev libxcb1-dev
     libxcb-render0-dev
     fonts-liberation2 timgm6mb-soundfont
 )

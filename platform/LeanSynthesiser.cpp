@@ -12,11 +12,6 @@
 #include "platform/LoadedLibrary.h"
 #include "platform/SynthesiserSettings.h"
 
-// The library's settings are opaque to its callers; its header would bring a
-// development package with dozens of others (JACK, PulseAudio, systemd) for
-// one name, so the name is declared here.
-struct FluidSettings;
-
 extern "C" FluidSettings* new_fluid_settings()
 {
     using Make = FluidSettings* (*)();

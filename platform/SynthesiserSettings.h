@@ -2,6 +2,13 @@
 // What the MIDI synthesiser under the mixer is told beyond its defaults
 // (LeanSynthesiser.cpp says why), and the rate MIDI is synthesised at.
 
+// The library's settings, opaque to its callers. Its header would bring a
+// development package with dozens of others (JACK, PulseAudio, systemd) for
+// this one name, so the name is declared here, with the program's stand-in
+// for the function that makes them.
+struct FluidSettings;
+extern "C" FluidSettings* new_fluid_settings();
+
 namespace orevin {
 
 struct SynthesiserSetting {

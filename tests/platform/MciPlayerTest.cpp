@@ -567,14 +567,14 @@ TEST_F(MciPlayerTest, MidiSynthesiserIsSetUpLean)
 
     // What the mixer gets when it asks for the synthesiser's settings: the
     // program's stand-in, exported from the executable.
-    using Make = void* (*)();
-    using GetInteger = int (*)(void*, const char*, int*);
-    using Delete = void (*)(void*);
+    using Make = FluidSettings* (*)();
+    using GetInteger = int (*)(FluidSettings*, const char*, int*);
+    using Delete = void (*)(FluidSettings*);
     const auto make = reinterpret_cast<Make>(dlsym(RTLD_DEFAULT, "new_fluid_settings"));
     const auto getInteger = synthesiserFunction<GetInteger>("fluid_settings_getint");
     const auto remove = synthesiserFunction<Delete>("delete_fluid_settings");
     ASSERT_TRUE(make && getInteger && remove) << "the synthesiser library was not loaded by the play";
-    void* settings = make();
+    FluidSettings* settings = make();
     ASSERT_NE(settings, nullptr);
     for (const SynthesiserSetting& setting : synthesiserSettings) {
         SCOPED_TRACE(setting.name);

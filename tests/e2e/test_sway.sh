@@ -86,22 +86,14 @@ two_outputs() {
     swaymsg output HEADLESS-2 mode 800x600 position 1024 0 >/dev/null
     start_calendar "two outputs"
     expect_wayland_window 1024 768 "two outputs"
-    sleep 1
-    grim_screenshot "$WORK/two.png"
+    wait_output 800x600+1024+0 covered "two outputs"
     convert "$WORK/two.png" -crop 1024x768+0+0 +repage "$WORK/first.png"
-    convert "$WORK/two.png" -crop 800x600+1024+0 +repage "$WORK/second.png"
     [ "$(count_colour "$WORK/first.png" 255 255 0)" -gt 10 ] || fail "no calendar on the first output"
-    local unlike
-    unlike="$(percent_unlike "$WORK/second.png" "$OREVIN_INSTALL_DIR/Data/orevin.jpg")"
-    [ "$unlike" -lt 5 ] || fail "the second output is not covered by the background ($unlike% differs)"
 
     kill -TERM "$ORE_PID"
     wait_exit 30
     [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after SIGTERM"
-    grim_screenshot "$WORK/after.png"
-    convert "$WORK/after.png" -crop 800x600+1024+0 +repage "$WORK/second.png"
-    unlike="$(percent_unlike "$WORK/second.png" "$OREVIN_INSTALL_DIR/Data/orevin.jpg")"
-    [ "$unlike" -gt 50 ] || fail "the cover outlived the program"
+    wait_output 800x600+1024+0 uncovered "the cover after the end"
 }
 
 # swayidle runs the program as a user's configuration would, after a second

@@ -8,17 +8,6 @@ source "$(dirname "$0")/wayland.sh"
 
 DAY="2026-03-04 12:00:00"
 
-# covered_shots WHAT: screenshots until the second output shows the picture.
-covered_shots() {
-    for _ in $(seq 1 50); do
-        grim_screenshot "$WORK/two.png"
-        convert "$WORK/two.png" -crop 800x600+1024+0 +repage "$WORK/second.png"
-        [ "$(percent_unlike "$WORK/second.png" "$OREVIN_INSTALL_DIR/Data/orevin.jpg")" -lt 5 ] && return 0
-        sleep 0.2
-    done
-    fail "$1: the second output is not covered by the background"
-}
-
 # on_both_outputs WHAT PLATFORM [NAME=VALUE ...]
 on_both_outputs() {
     local what="$1" platform="$2"
@@ -28,17 +17,14 @@ on_both_outputs() {
     dump_state
     expect_field platform 2 "$platform"
     expect_field window 2 "0,0,1024,768"
-    covered_shots "$what"
+    wait_output 800x600+1024+0 covered "$what"
     convert "$WORK/two.png" -crop 1024x768+0+0 +repage "$WORK/first.png"
     [ "$(count_colour "$WORK/first.png" 255 255 0)" -gt 10 ] || fail "$what: a cover hides the calendar"
 
     type_keys x
     wait_exit 30
     [ "$EXIT_CODE" = 0 ] || fail "$what: exit code $EXIT_CODE after a key"
-    grim_screenshot "$WORK/after.png"
-    convert "$WORK/after.png" -crop 800x600+1024+0 +repage "$WORK/second.png"
-    [ "$(percent_unlike "$WORK/second.png" "$OREVIN_INSTALL_DIR/Data/orevin.jpg")" -gt 50 ] ||
-        fail "$what: the cover outlived the program"
+    wait_output 800x600+1024+0 uncovered "$what: the cover after the end"
 }
 
 steps() {

@@ -132,6 +132,25 @@ wait_calendar() {
     fail "$3: no calendar on the screen"
 }
 
+# wait_output GEOMETRY covered|uncovered WHAT: screenshots (grim) until the
+# output at GEOMETRY (WxH+X+Y) shows the background picture, or clearly does
+# not; the last one whole in $WORK/two.png. A compositor shows a window, or
+# takes one away, a few frames after the client asked.
+wait_output() {
+    local unlike
+    for _ in $(seq 1 50); do
+        grim_screenshot "$WORK/two.png"
+        convert "$WORK/two.png" -crop "$1" +repage "$WORK/output.png"
+        unlike="$(percent_unlike "$WORK/output.png" "$OREVIN_INSTALL_DIR/Data/orevin.jpg")"
+        case "$2" in
+        covered) [ "$unlike" -lt 5 ] && return 0 ;;
+        uncovered) [ "$unlike" -gt 50 ] && return 0 ;;
+        esac
+        sleep 0.2
+    done
+    fail "$3: the output at $1 is not $2 ($unlike% unlike the background)"
+}
+
 # expect_wayland_window W H WHAT: the state dump says the calendar's window
 # is W x H and the program runs on Wayland itself, not XWayland.
 expect_wayland_window() {

@@ -7,13 +7,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <utility>
+
 namespace orevin {
 
-MonitorCovers::MonitorCovers(Form& form, bool bypassWindowManager, QObject* parent)
-    : QObject(parent),
-      form_(form),
-      bypassWindowManager_(bypassWindowManager),
-      backgrounds_(std::make_shared<SharedBackgrounds>(form))
+MonitorCovers::MonitorCovers(Form& form, std::shared_ptr<SharedBackgrounds> backgrounds, bool bypassWindowManager,
+                             QObject* parent)
+    : QObject(parent), form_(form), bypassWindowManager_(bypassWindowManager), backgrounds_(std::move(backgrounds))
 {
     // Qt would move a cover from a monitor that is gone onto another one.
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this](QScreen* screen) { covers_.erase(screen); });
@@ -47,7 +47,7 @@ void MonitorCovers::cover(QScreen* screen)
     auto cover = std::make_unique<ScreenCover>(form_, screen, bypassWindowManager_, backgrounds_);
     // Asked at the first cover: with one monitor the start makes no round trip for it.
     if (!askedServer_) {
-        serverDrawing_ = X11CoverDrawing::on(x11Connection(), form_);
+        serverDrawing_ = X11CoverDrawing::on(x11Connection(), form_, backgrounds_);
         askedServer_ = true;
     }
     if (serverDrawing_)

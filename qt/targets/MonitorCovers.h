@@ -29,8 +29,10 @@ class X11CoverDrawing;
 
 class MonitorCovers : public QObject {
 public:
-    // bypassWindowManager: see ScreenCover.
-    MonitorCovers(Form& form, bool bypassWindowManager, QObject* parent);
+    // bypassWindowManager: see ScreenCover. The backgrounds are the calendar's
+    // (FormView::backgrounds): a cover of its size shows its very copy.
+    MonitorCovers(Form& form, std::shared_ptr<SharedBackgrounds> backgrounds, bool bypassWindowManager,
+                  QObject* parent);
     ~MonitorCovers() override;
 
     // A cover over each monitor but the calendar's (each, when it has none),

@@ -2,7 +2,7 @@
 
 #include "form/Form.h"
 #include "qt/view/ScreenCover.h"
-#include "qt/view/WindowBackground.h"
+#include "qt/view/SharedBackgrounds.h"
 
 #include <QImage>
 #include <QRegion>
@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace orevin {
 
@@ -60,7 +61,8 @@ xcb_render_fixed_t fixed(double value)
 
 } // namespace
 
-std::unique_ptr<X11CoverDrawing> X11CoverDrawing::on(xcb_connection_t* connection, Form& form)
+std::unique_ptr<X11CoverDrawing> X11CoverDrawing::on(xcb_connection_t* connection, Form& form,
+                                                     std::shared_ptr<SharedBackgrounds> backgrounds)
 {
     if (!connection || !serverTakesRgb32(connection))
         return nullptr;
@@ -80,7 +82,8 @@ std::unique_ptr<X11CoverDrawing> X11CoverDrawing::on(xcb_connection_t* connectio
     if (!rgb32)
         return nullptr;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    std::unique_ptr<X11CoverDrawing> drawing(new X11CoverDrawing(connection, form, root, rgb32));
+    std::unique_ptr<X11CoverDrawing> drawing(
+        new X11CoverDrawing(connection, form, std::move(backgrounds), root, rgb32));
     for (auto screens = xcb_render_query_pict_formats_screens_iterator(formats.get()); screens.rem;
          xcb_render_pictscreen_next(&screens)) {
         for (auto depths = xcb_render_pictscreen_depths_iterator(screens.data); depths.rem;
@@ -93,9 +96,14 @@ std::unique_ptr<X11CoverDrawing> X11CoverDrawing::on(xcb_connection_t* connectio
     return drawing;
 }
 
-X11CoverDrawing::X11CoverDrawing(xcb_connection_t* connection, Form& form, std::uint32_t root,
+X11CoverDrawing::X11CoverDrawing(xcb_connection_t* connection, Form& form,
+                                 std::shared_ptr<SharedBackgrounds> backgrounds, std::uint32_t root,
                                  std::uint32_t pictureFormat)
-    : connection_(connection), form_(form), root_(root), pictureFormat_(pictureFormat)
+    : connection_(connection),
+      form_(form),
+      backgrounds_(std::move(backgrounds)),
+      root_(root),
+      pictureFormat_(pictureFormat)
 {
 }
 
@@ -173,10 +181,12 @@ const X11CoverDrawing::Held* X11CoverDrawing::heldFor(const ScreenCover& cover)
 
 std::optional<QSize> X11CoverDrawing::send(const ScreenCover& cover, std::uint32_t pixmap)
 {
-    const WindowBackground background(form_.window().background().get(), cover.size(), cover.devicePixelRatioF());
-    if (background.isNull())
+    // The calendar's own copy when it is of the cover's size: not decoded again.
+    const std::shared_ptr<const WindowBackground> background =
+        backgrounds_->at(cover.size(), cover.devicePixelRatioF());
+    if (background->isNull())
         return std::nullopt;
-    const QImage kept = background.kept().toImage();
+    const QImage kept = background->kept().toImage();
     const auto width = static_cast<std::uint16_t>(kept.width());
     xcb_create_pixmap(connection_, rgbDepth, pixmap, root_, width, static_cast<std::uint16_t>(kept.height()));
     const xcb_gcontext_t gc = xcb_generate_id(connection_);

@@ -23,12 +23,15 @@ namespace orevin {
 class Form;
 class Picture;
 class ScreenCover;
+class SharedBackgrounds;
 
 class X11CoverDrawing {
 public:
     // Null when the server cannot draw them so (no RENDER, pixels laid out
     // otherwise than 32 bits, low byte first): Qt paints them then.
-    static std::unique_ptr<X11CoverDrawing> on(xcb_connection_t* connection, Form& form);
+    // The picture is sent from the backgrounds' copy at the covers' size.
+    static std::unique_ptr<X11CoverDrawing> on(xcb_connection_t* connection, Form& form,
+                                               std::shared_ptr<SharedBackgrounds> backgrounds);
     ~X11CoverDrawing();
     X11CoverDrawing(const X11CoverDrawing&) = delete;
     X11CoverDrawing& operator=(const X11CoverDrawing&) = delete;
@@ -46,7 +49,8 @@ private:
     };
     using Key = std::tuple<const Picture*, int, int>;
 
-    X11CoverDrawing(xcb_connection_t* connection, Form& form, std::uint32_t root, std::uint32_t pictureFormat);
+    X11CoverDrawing(xcb_connection_t* connection, Form& form, std::shared_ptr<SharedBackgrounds> backgrounds,
+                    std::uint32_t root, std::uint32_t pictureFormat);
     void draw(ScreenCover& cover, const QRegion& exposed);
     const Held* heldFor(const ScreenCover& cover);
     // The background as the cover shows it, sent into a new pixmap; its size, none without a picture.
@@ -57,6 +61,7 @@ private:
 
     xcb_connection_t* connection_;
     Form& form_;
+    std::shared_ptr<SharedBackgrounds> backgrounds_;
     std::uint32_t root_;
     // Depth 24, 32 bits a pixel, red in bits 16 to 23: what QImage::Format_RGB32 holds.
     std::uint32_t pictureFormat_;

@@ -7,7 +7,6 @@
 #include "qt/view/LabelLayer.h"
 #include "qt/view/LabelReaders.h"
 #include "qt/view/WindowHandles.h"
-#include "qt/view/WindowInput.h"
 
 #include <QCursor>
 #include <QDrag>
@@ -52,13 +51,13 @@ QCursor iconCursor(const QString& file)
 } // namespace
 
 FormView::FormView(Form& form)
-    : QWidget(nullptr, Qt::FramelessWindowHint),
+    : InputWindow(form, Qt::FramelessWindowHint),
       form_(form),
-      programCursor_(iconCursor(QStringLiteral(":/pictures/orevin.ico")))
+      programCursor_(iconCursor(QStringLiteral(":/pictures/orevin.ico"))),
+      backgrounds_(std::make_shared<SharedBackgrounds>(form))
 {
     setWindowTitle(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/orevin.ico")));
-    setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -150,11 +149,6 @@ void FormView::setScreenOrigin(QPoint origin)
     windowChanged(Change::Geometry);
 }
 
-void FormView::keepRunningOnInput()
-{
-    endsOnInput_ = false;
-}
-
 QWidget* FormView::widgetFor(const Control& control) const
 {
     const auto found = widgets_.find(&control);
@@ -212,7 +206,7 @@ void FormView::windowChanged(Change change)
         setGeometry(pixelRect(window.rect()).translated(origin_));
     } else if (change == Change::Colour && window.background()) {
         const QSize size = pixelRect({0, 0, window.backgroundWidth(), window.backgroundHeight()}).size();
-        if (WindowBackground drawn(window.background().get(), size, devicePixelRatioF()); !drawn.isNull())
+        if (auto drawn = backgrounds_->at(size, devicePixelRatioF()); !drawn->isNull())
             background_ = std::move(drawn);
         update();
     }
@@ -223,10 +217,10 @@ void FormView::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     // Navy shows only where no background has been painted: before the load
     // paints it, or past its edge should the screen have grown since.
-    if (!background_.covers(event->rect()))
+    if (!background_ || !background_->covers(event->rect()))
         painter.fillRect(event->rect(), QColor(0, 40, 80));
-    if (!background_.isNull())
-        background_.drawExposedPart(painter, event->rect());
+    if (background_)
+        background_->drawExposedPart(painter, event->rect());
     if (!painted_) {
         painted_ = true;
         emit firstPainted();
@@ -237,26 +231,6 @@ void FormView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     labels_->setGeometry(rect());
-}
-
-void FormView::mouseReleaseEvent(QMouseEvent* event)
-{
-    deliverButtonUp(form_, *this, event, endsOnInput_);
-}
-
-void FormView::keyPressEvent(QKeyEvent* event)
-{
-    deliverKeyDown(form_, event, endsOnInput_);
-}
-
-void FormView::keyReleaseEvent(QKeyEvent* event)
-{
-    deliverKeyUp(form_, event);
-}
-
-void FormView::closeEvent(QCloseEvent* event)
-{
-    deliverClose(form_, event);
 }
 
 void FormView::startDrag(ImageWidget& widget)

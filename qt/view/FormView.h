@@ -4,7 +4,8 @@
 // the form's events.
 
 #include "form/Form.h"
-#include "qt/view/WindowBackground.h"
+#include "qt/view/InputWindow.h"
+#include "qt/view/SharedBackgrounds.h"
 
 #include <QCursor>
 #include <QRegion>
@@ -23,7 +24,7 @@ namespace orevin {
 class ImageWidget;
 class LabelLayer;
 
-class FormView : public QWidget, private ControlObserver {
+class FormView : public InputWindow, private ControlObserver {
     Q_OBJECT
 
 public:
@@ -38,15 +39,17 @@ public:
     // With several monitors the window goes on the primary one, wherever that
     // lies on the desktop; the form's coordinates stay the screen's own.
     void setScreenOrigin(QPoint origin);
-    // In another program's window only that program ends this one: clicks and
-    // character keys that reach the window leave it running.
-    void keepRunningOnInput();
-
     // An image's widget; labels have none, they are drawn by one layer.
     QWidget* widgetFor(const Control& control) const;
     // Where a label is drawn on the window, and the visible label on top at a point.
     QRect labelBox(const Label& label) const;
     const Label* labelAt(QPoint point) const;
+
+    // The form's background pictures, made once a size for this window and
+    // any other that shows the picture at the same size (covers of monitors).
+    const std::shared_ptr<SharedBackgrounds>& backgrounds() const { return backgrounds_; }
+    // The picture this window shows; null before the load paints one.
+    const WindowBackground* background() const { return background_.get(); }
 
 signals:
     // From within the first paint.
@@ -54,15 +57,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // Nothing here shows the focus; QWidget's own handlers would repaint the
-    // whole window on each change of it, at 7680 x 4320 a frame of 130 MB.
-    void focusInEvent(QFocusEvent* /*event*/) override {}
-    void focusOutEvent(QFocusEvent* /*event*/) override {}
     void resizeEvent(QResizeEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -87,9 +82,9 @@ private:
     std::map<const Control*, QWidget*> widgets_;
     // The form's timers, made when the view starts.
     std::vector<QTimer*> timers_;
-    WindowBackground background_;
+    std::shared_ptr<SharedBackgrounds> backgrounds_;
+    std::shared_ptr<const WindowBackground> background_;
     QPoint origin_;
-    bool endsOnInput_ = true;
     bool painted_ = false;
 };
 

@@ -1,8 +1,5 @@
 #include "qt/view/ScreenCover.h"
 
-#include "form/Form.h"
-#include "qt/view/WindowInput.h"
-
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -10,6 +7,8 @@
 #include <QRegion>
 #include <QScreen>
 #include <QWindow>
+
+#include <utility>
 
 namespace orevin {
 
@@ -27,13 +26,10 @@ QRegion inDevicePixels(const QRegion& logical, qreal ratio)
 
 ScreenCover::ScreenCover(Form& form, QScreen* screen, bool bypassWindowManager,
                          std::shared_ptr<SharedBackgrounds> backgrounds)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      form_(form),
-      backgrounds_(backgrounds ? std::move(backgrounds) : std::make_shared<SharedBackgrounds>(form))
+    : InputWindow(form, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), backgrounds_(std::move(backgrounds))
 {
     setWindowTitle(QStringLiteral("Оревин"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::StrongFocus);
     setWindowFlag(Qt::X11BypassWindowManagerHint, bypassWindowManager);
     place(screen);
 }
@@ -64,13 +60,15 @@ void ScreenCover::showEvent(QShowEvent*)
     // Qt 6.4's Wayland backing store will not commit a buffer it has
     // committed before, so a compositor's configure that keeps the size goes
     // unanswered and sway never shows the cover; a fresh paint answers it.
+    // The first expose after a show Qt paints itself.
+    exposedSinceShown_ = false;
     if (QGuiApplication::platformName() == QLatin1String("wayland"))
         windowHandle()->installEventFilter(this);
 }
 
 bool ScreenCover::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Expose)
+    if (event->type() == QEvent::Expose && std::exchange(exposedSinceShown_, true))
         update();
     return QWidget::eventFilter(watched, event);
 }
@@ -92,26 +90,6 @@ void ScreenCover::paintEvent(QPaintEvent* event)
         painter.fillRect(event->rect(), Qt::black);
     else
         picture_->drawExposedPart(painter, event->rect());
-}
-
-void ScreenCover::mouseReleaseEvent(QMouseEvent* event)
-{
-    deliverButtonUp(form_, *this, event, true);
-}
-
-void ScreenCover::keyPressEvent(QKeyEvent* event)
-{
-    deliverKeyDown(form_, event, true);
-}
-
-void ScreenCover::keyReleaseEvent(QKeyEvent* event)
-{
-    deliverKeyUp(form_, event);
-}
-
-void ScreenCover::closeEvent(QCloseEvent* event)
-{
-    deliverClose(form_, event);
 }
 
 } // namespace orevin

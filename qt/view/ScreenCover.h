@@ -4,6 +4,7 @@
 // the calendar. Which monitors get one, and how they stay above other
 // windows, is the drawing target's.
 
+#include "qt/view/InputWindow.h"
 #include "qt/view/SharedBackgrounds.h"
 
 #include <QWidget>
@@ -17,13 +18,12 @@ namespace orevin {
 
 class Form;
 
-class ScreenCover : public QWidget {
+class ScreenCover : public InputWindow {
 public:
     // bypassWindowManager: placed and stacked by the program, not by a window
     // manager (see qt/targets/fullscreen/X11Stacking.h). Covers of one size
     // given the same backgrounds hold one copy of the picture between them.
-    ScreenCover(Form& form, QScreen* screen, bool bypassWindowManager = false,
-                std::shared_ptr<SharedBackgrounds> backgrounds = nullptr);
+    ScreenCover(Form& form, QScreen* screen, bool bypassWindowManager, std::shared_ptr<SharedBackgrounds> backgrounds);
 
     // Over the whole of its screen.
     void place(QScreen* screen);
@@ -39,22 +39,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // None when the window system draws the cover: Qt paints nothing then.
     QPaintEngine* paintEngine() const override;
-    // Nothing here shows the focus; QWidget's own handlers would repaint the
-    // whole window on each change of it, at 7680 x 4320 a frame of 130 MB.
-    void focusInEvent(QFocusEvent* /*event*/) override {}
-    void focusOutEvent(QFocusEvent* /*event*/) override {}
     void resizeEvent(QResizeEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
-    Form& form_;
     std::shared_ptr<SharedBackgrounds> backgrounds_;
     // The form's background stretched to the cover, shared with covers of its size.
     std::shared_ptr<const WindowBackground> picture_;
     std::function<void(const QRegion&)> drawExposed_;
+    bool exposedSinceShown_ = false;
 };
 
 } // namespace orevin

@@ -74,7 +74,7 @@ TEST(ViewClock, TickRepaintsOnlyTheClocksOwnBox)
 TEST(ViewFocus, ComingAndGoingRepaintsNeitherTheCalendarNorACover)
 {
     orevin::testing::LoadedView loaded;
-    ScreenCover cover(loaded.form, QGuiApplication::primaryScreen());
+    ScreenCover cover(loaded.form, QGuiApplication::primaryScreen(), false, loaded.view.backgrounds());
     for (QWidget* window : {static_cast<QWidget*>(&loaded.view), static_cast<QWidget*>(&cover)}) {
         SCOPED_TRACE(window->metaObject()->className());
         window->show();

@@ -52,7 +52,7 @@ void showPicture(Form& form, QColor left, QColor right)
 TEST(MonitorCovers, CoverEveryMonitorButTheCalendarsAndFollowIt)
 {
     Fixture f;
-    MonitorCovers covers(f.form, false, nullptr);
+    MonitorCovers covers(f.form, f.view.backgrounds(), false, nullptr);
     struct Step {
         const char* name;
         const char* calendarOn; // "" is the primary
@@ -79,7 +79,7 @@ TEST(MonitorCovers, ScreensOfOneSizeShareOnePictureAndEachShowsIt)
 {
     Fixture f;
     showPicture(f.form, Qt::red, Qt::blue);
-    MonitorCovers covers(f.form, false, nullptr);
+    MonitorCovers covers(f.form, f.view.backgrounds(), false, nullptr);
     covers.follow(QGuiApplication::primaryScreen());
     ASSERT_EQ(covers.windows().size(), 3U);
 
@@ -96,4 +96,25 @@ TEST(MonitorCovers, ScreensOfOneSizeShareOnePictureAndEachShowsIt)
     std::sort(pictures.begin(), pictures.end());
     EXPECT_EQ(std::unique(pictures.begin(), pictures.end()) - pictures.begin(), 2)
         << "right and beside share one, small has its own";
+}
+
+// The calendar's window and a cover of its size show one decoded copy: a
+// second would cost a decode at start, while the year fills in.
+TEST(MonitorCovers, CoversOfTheCalendarsSizeShowTheCalendarsOwnPicture)
+{
+    Fixture f;
+    constexpr int twipsPerPixel = 15;
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    f.form.window().paintBackground(std::make_shared<QtPicture>(picture, QByteArray()), 640 * twipsPerPixel,
+                                    480 * twipsPerPixel);
+    ASSERT_NE(f.view.background(), nullptr);
+    MonitorCovers covers(f.form, f.view.backgrounds(), false, nullptr);
+    covers.follow(QGuiApplication::primaryScreen());
+    for (QWidget* window : covers.windows()) {
+        const auto* cover = static_cast<ScreenCover*>(window);
+        SCOPED_TRACE(cover->screen()->name().toStdString());
+        const bool calendarsSize = cover->size() == QSize(640, 480);
+        EXPECT_EQ(cover->background() == f.view.background(), calendarsSize);
+    }
 }

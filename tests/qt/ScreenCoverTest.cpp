@@ -39,7 +39,7 @@ TEST(ScreenCover, WaysOutAsOnTheCalendar)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Fixture f;
-        ScreenCover cover(f.form, QGuiApplication::primaryScreen());
+        ScreenCover cover(f.form, QGuiApplication::primaryScreen(), false, f.view.backgrounds());
         cover.show();
         c.act(cover);
         EXPECT_EQ(f.form.ended(), c.ends);
@@ -50,7 +50,7 @@ TEST(ScreenCover, WaysOutAsOnTheCalendar)
 TEST(ScreenCover, F10OnACoverShowsThePrayerOnTheCalendar)
 {
     Fixture f;
-    ScreenCover cover(f.form, QGuiApplication::primaryScreen());
+    ScreenCover cover(f.form, QGuiApplication::primaryScreen(), false, f.view.backgrounds());
     cover.show();
     QTest::keyPress(&cover, Qt::Key_F10);
     EXPECT_EQ(f.form.label(Label113).caption(), patronPrayer);
@@ -65,7 +65,7 @@ TEST(ScreenCover, ShowsTheBackgroundStretchedOverItsScreen)
     picture.setPixelColor(1, 0, Qt::blue);
     f.form.window().paintBackground(std::make_shared<QtPicture>(picture, QByteArray()), 15360, 11520);
 
-    ScreenCover cover(f.form, screen);
+    ScreenCover cover(f.form, screen, false, f.view.backgrounds());
     EXPECT_EQ(cover.geometry(), screen->geometry());
     EXPECT_TRUE(cover.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(cover.windowFlags() & Qt::FramelessWindowHint);
@@ -79,7 +79,7 @@ TEST(ScreenCover, BlackWithoutAPicture)
 {
     Fixture f;
     f.form.window().paintBackground(nullptr, 15360, 11520);
-    ScreenCover cover(f.form, QGuiApplication::primaryScreen());
+    ScreenCover cover(f.form, QGuiApplication::primaryScreen(), false, f.view.backgrounds());
     cover.resize(64, 48);
     EXPECT_EQ(cover.grab().toImage().pixelColor(32, 24), QColor(Qt::black));
 }

@@ -25,7 +25,7 @@ std::optional<std::string> FullScreen::prepare(Form& form, FormView& view)
     view.setWindowFlag(Qt::X11BypassWindowManagerHint, bypassWindowManager);
     if (const QScreen* primary = QGuiApplication::primaryScreen())
         view.setScreenOrigin(primary->geometry().topLeft());
-    covers_ = new MonitorCovers(form, bypassWindowManager, this);
+    covers_ = new MonitorCovers(form, view.backgrounds(), bypassWindowManager, this);
     return std::nullopt;
 }
 
@@ -53,7 +53,7 @@ void FullScreen::show()
 
 void FullScreen::followScreens()
 {
-    const QScreen* primary = QGuiApplication::primaryScreen();
+    QScreen* primary = QGuiApplication::primaryScreen();
     if (!primary || !view_)
         return;
     view_->setScreenOrigin(primary->geometry().topLeft());
@@ -61,7 +61,7 @@ void FullScreen::followScreens()
         laidOut_ = layoutSize();
         emit layoutSizeChanged();
     }
-    covers_->follow(QGuiApplication::primaryScreen());
+    covers_->follow(primary);
     keepAbove();
 }
 

@@ -12,7 +12,7 @@ namespace orevin {
 std::optional<std::string> WaylandFullScreen::prepare(Form& form, FormView& view)
 {
     view_ = &view;
-    covers_ = new MonitorCovers(form, false, this);
+    covers_ = new MonitorCovers(form, view.backgrounds(), false, this);
     screen_ = QGuiApplication::primaryScreen();
     if (!screen_)
         return std::nullopt;

@@ -1,6 +1,8 @@
 #include "platform/PlainJpeg.h"
 
+#include <array>
 #include <csetjmp>
+#include <cstddef>
 #include <cstdio> // jpeglib.h names FILE without declaring it
 #include <cstring>
 
@@ -74,9 +76,60 @@ bool decodeInto(jpeg_decompress_struct& info, RgbPicture& picture)
     return info.err->num_warnings == 0;
 }
 
-} // namespace
+bool isHalfSizeColour(const jpeg_decompress_struct& info)
+{
+    const auto sampled = [&](int component, int factor) {
+        return info.comp_info[component].h_samp_factor == factor && info.comp_info[component].v_samp_factor == factor;
+    };
+    return info.jpeg_color_space == JCS_YCbCr && info.num_components == 3 && sampled(0, 2) && sampled(1, 1) &&
+           sampled(2, 1);
+}
 
-std::optional<RgbPicture> decodePlainJpeg(std::string_view bytes)
+// Each plane as libjpeg's raw output fills it: whole 8 x 8 blocks, so rows
+// are padded to the blocks of a 16-pixel unit, and the unit's rows below the picture too.
+bool decodePlanesInto(jpeg_decompress_struct& info, YCbCrPlanes& planes)
+{
+    constexpr int unit = 2 * DCTSIZE;
+    jpeg_save_markers(&info, exifMarker, 0xffff);
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || !isHalfSizeColour(info) || hasRotationMark(info))
+        return false;
+    if (std::uint64_t{info.image_width} * info.image_height * 4 > largestPictureBytes)
+        return false;
+    info.raw_data_out = TRUE;
+    jpeg_start_decompress(&info);
+    planes.width = static_cast<int>(info.image_width);
+    planes.height = static_cast<int>(info.image_height);
+    planes.chromaWidth = (planes.width + 1) / 2;
+    planes.chromaHeight = (planes.height + 1) / 2;
+    const int units = (planes.width + unit - 1) / unit;
+    const int unitRows = (planes.height + unit - 1) / unit;
+    planes.lumaStride = units * unit;
+    planes.chromaStride = units * DCTSIZE;
+    planes.luma.resize(static_cast<std::size_t>(planes.lumaStride) * static_cast<std::size_t>(unitRows * unit));
+    planes.blue.resize(static_cast<std::size_t>(planes.chromaStride) * static_cast<std::size_t>(unitRows * DCTSIZE));
+    planes.red.resize(planes.blue.size());
+    std::array<JSAMPROW, unit> luma{};
+    std::array<JSAMPROW, DCTSIZE> blue{};
+    std::array<JSAMPROW, DCTSIZE> red{};
+    std::array<JSAMPARRAY, 3> components{luma.data(), blue.data(), red.data()};
+    for (int row = 0; info.output_scanline < info.output_height; ++row) {
+        for (int i = 0; i < unit; ++i)
+            luma[i] = &planes.luma[static_cast<std::size_t>((row * unit + i) * planes.lumaStride)];
+        for (int i = 0; i < DCTSIZE; ++i) {
+            const auto at = static_cast<std::size_t>((row * DCTSIZE + i) * planes.chromaStride);
+            blue[i] = &planes.blue[at];
+            red[i] = &planes.red[at];
+        }
+        if (jpeg_read_raw_data(&info, components.data(), unit) == 0)
+            return false;
+    }
+    jpeg_finish_decompress(&info);
+    return info.err->num_warnings == 0;
+}
+
+// Runs a decode of bytes with libjpeg's errors caught; Result is filled by decodeInto.
+template <typename Result>
+std::optional<Result> decodeWith(std::string_view bytes, bool (*decodeInto)(jpeg_decompress_struct&, Result&))
 {
     if (bytes.empty())
         return std::nullopt;
@@ -85,20 +138,32 @@ std::optional<RgbPicture> decodePlainJpeg(std::string_view bytes)
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = leave;
     errors.manager.emit_message = countWarning;
-    // Both outlive a jump out of libjpeg: the picture is read only when none
+    // Both outlive a jump out of libjpeg: the result is read only when none
     // came, and `decoded` is set only once nothing can jump.
-    RgbPicture picture;
+    Result result;
     bool decoded = false;
     if (setjmp(errors.escape) == 0) {
         jpeg_create_decompress(&info);
         jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
                      static_cast<unsigned long>(bytes.size()));
-        decoded = decodeInto(info, picture);
+        decoded = decodeInto(info, result);
     }
     jpeg_destroy_decompress(&info);
     if (!decoded)
         return std::nullopt;
-    return picture;
+    return result;
+}
+
+} // namespace
+
+std::optional<RgbPicture> decodePlainJpeg(std::string_view bytes)
+{
+    return decodeWith<RgbPicture>(bytes, decodeInto);
+}
+
+std::optional<YCbCrPlanes> decodeJpegPlanes(std::string_view bytes)
+{
+    return decodeWith<YCbCrPlanes>(bytes, decodePlanesInto);
 }
 
 } // namespace orevin

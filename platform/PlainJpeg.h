@@ -5,6 +5,8 @@
 // exists. Only pictures the toolkit's decoder gives pixel for pixel (colour or
 // grey, no rotation mark, no damage) are taken; anything else is left to it.
 
+#include "platform/YCbCrPlanes.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -21,5 +23,10 @@ struct RgbPicture {
 
 // Nothing when the bytes are no plain JPEG picture, or libjpeg warns of damage.
 std::optional<RgbPicture> decodePlainJpeg(std::string_view bytes);
+
+// The stored planes of a plain colour JPEG picture whose colour differences
+// are at half size both ways, the common case; nothing for any other, or on
+// damage. rgbRows gives the same pixels decodePlainJpeg would.
+std::optional<YCbCrPlanes> decodeJpegPlanes(std::string_view bytes);
 
 } // namespace orevin

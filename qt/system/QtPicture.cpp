@@ -1,6 +1,10 @@
 #include "qt/system/QtPicture.h"
 
+#include "platform/PlainJpeg.h"
 #include "qt/system/PictureFiles.h"
+
+#include <cstddef>
+#include <string_view>
 
 namespace orevin {
 
@@ -39,6 +43,16 @@ QImage QtPicture::ownSizeCopy() const
     QImage copy = image();
     letGoOfDecode();
     return copy;
+}
+
+std::optional<YCbCrPlanes> QtPicture::ownSizePlanes() const
+{
+    const QByteArray& bytes = encoded();
+    std::optional<YCbCrPlanes> planes =
+        decodeJpegPlanes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (planes)
+        letGoOfDecode();
+    return planes;
 }
 
 void QtPicture::letGoOfDecode() const

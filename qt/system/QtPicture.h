@@ -3,12 +3,14 @@
 // the window at the size it is drawn at.
 
 #include "form/ports/Pictures.h"
+#include "platform/YCbCrPlanes.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 namespace orevin {
@@ -31,6 +33,9 @@ public:
     QImage screenCopy(QSize devicePixels) const;
     // At its own size, for a screen larger than it; the decode is let go as by screenCopy.
     QImage ownSizeCopy() const;
+    // At its own size as the file stores it, when it is a JPEG picture of the
+    // common kind (platform/PlainJpeg.h); the decode is let go as by screenCopy.
+    std::optional<YCbCrPlanes> ownSizePlanes() const;
 
 private:
     QSize size() const;

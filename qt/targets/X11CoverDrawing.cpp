@@ -186,7 +186,7 @@ std::optional<QSize> X11CoverDrawing::send(const ScreenCover& cover, std::uint32
         backgrounds_->at(cover.size(), cover.devicePixelRatioF());
     if (background->isNull())
         return std::nullopt;
-    const QImage kept = background->kept().toImage();
+    const QSize kept = background->keptSize();
     const auto width = static_cast<std::uint16_t>(kept.width());
     xcb_create_pixmap(connection_, rgbDepth, pixmap, root_, width, static_cast<std::uint16_t>(kept.height()));
     const xcb_gcontext_t gc = xcb_generate_id(connection_);
@@ -199,13 +199,13 @@ std::optional<QSize> X11CoverDrawing::send(const ScreenCover& cover, std::uint32
     const int bandRows = std::max<int>(1, static_cast<int>(requestBytes / lineBytes));
     for (int y = 0; y < kept.height(); y += bandRows) {
         const int rows = std::min(bandRows, kept.height() - y);
-        const QImage band = kept.copy(0, y, width, rows).convertToFormat(QImage::Format_RGB32);
+        const QImage band = background->keptRows(y, rows);
         xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, width, static_cast<std::uint16_t>(rows), 0,
                       static_cast<std::int16_t>(y), 0, rgbDepth, lineBytes * static_cast<std::uint32_t>(rows),
                       band.constBits());
     }
     xcb_free_gc(connection_, gc);
-    return kept.size();
+    return kept;
 }
 
 std::uint32_t X11CoverDrawing::windowFormat(std::uint32_t window)

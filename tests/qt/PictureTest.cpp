@@ -3,15 +3,22 @@
 #include "qt/system/QtPicture.h"
 #include "qt/system/QtServices.h"
 #include "qt/targets/fullscreen/FullScreen.h"
+#include "qt/view/WindowBackground.h"
 #include "support/Pictures.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 using namespace orevin;
 using orevin::testing::chequeredGradient;
@@ -107,6 +114,72 @@ std::optional<RgbPicture> plainOf(const QByteArray& bytes)
 }
 
 } // namespace
+
+// A window of the picture's own size keeps it as stored; what it draws, and
+// what it hands a window system, are still the picture's pixels.
+TEST(BackgroundPicture, AtItsOwnSizeDrawsThePicturesPixels)
+{
+    const QByteArray bytes = jpegOf(chequeredGradient({200, 120}, QImage::Format_RGB32));
+    const QImage decoded = QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32);
+    const QtPicture picture(decoded, bytes);
+    const WindowBackground background(&picture, decoded.size(), 1.0);
+    ASSERT_EQ(background.keptSize(), decoded.size());
+
+    QImage drawn(decoded.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::magenta);
+    QPainter painter(&drawn);
+    for (const QRect& exposed : {QRect(0, 0, 200, 70), QRect(0, 70, 90, 50), QRect(90, 70, 110, 50)})
+        background.drawExposedPart(painter, exposed);
+    painter.end();
+    EXPECT_EQ(drawn, decoded);
+    EXPECT_EQ(background.keptRows(30, 40), decoded.copy(0, 30, 200, 40));
+}
+
+// Kept as stored and turned into colour row by row, a picture shows exactly
+// the pixels the whole decode gives, at every edge and for odd sizes too.
+TEST(PlainJpeg, StoredPlanesGiveThePixelsOfTheWholeDecode)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool taken;
+    };
+    QFile shipped(QStringLiteral(OREVIN_SOURCE_DIR "/resources/Data/orevin.jpg"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray background = shipped.readAll();
+    const Case cases[] = {
+        {"the shipped background", background, true},
+        {"colour", jpegOf(chequeredGradient({400, 240}, QImage::Format_RGB32)), true},
+        {"odd width and height", jpegOf(chequeredGradient({37, 23}, QImage::Format_RGB32)), true},
+        {"one unit wide", jpegOf(chequeredGradient({16, 16}, QImage::Format_RGB32)), true},
+        {"progressive", jpegOf(chequeredGradient({121, 91}, QImage::Format_RGB32), true), true},
+        {"grey", jpegOf(chequeredGradient({64, 48}, QImage::Format_Grayscale8)), false},
+        {"with an Exif block, which may turn it", withExif(jpegOf(gradient({64, 48}))), false},
+        {"cut short", background.left(background.size() / 2), false},
+        {"no picture", QByteArray(4096, 'x'), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string_view bytes(c.bytes.constData(), static_cast<std::size_t>(c.bytes.size()));
+        const std::optional<YCbCrPlanes> planes = decodeJpegPlanes(bytes);
+        ASSERT_EQ(planes.has_value(), c.taken);
+        if (!planes)
+            continue;
+        const std::optional<RgbPicture> whole = decodePlainJpeg(bytes);
+        ASSERT_TRUE(whole);
+        ASSERT_EQ(QSize(planes->width, planes->height), QSize(whole->width, whole->height));
+        // In two bands and a column range, as a repaint asks for them.
+        std::vector<std::uint32_t> pixels(whole->pixels.size());
+        const int half = planes->height / 2;
+        rgbRows(*planes, 0, half, 0, planes->width, pixels.data(), planes->width);
+        rgbRows(*planes, half, planes->height - half, 0, planes->width, pixels.data() + half * planes->width,
+                planes->width);
+        EXPECT_TRUE(pixels == whole->pixels);
+        std::vector<std::uint32_t> inner(3);
+        rgbRows(*planes, half, 1, 5, 3, inner.data(), 3);
+        EXPECT_TRUE(std::equal(inner.begin(), inner.end(), whole->pixels.begin() + half * planes->width + 5));
+    }
+}
 
 TEST(PlainJpeg, DecodesPixelForPixelAsQtOrLeavesItToQt)
 {

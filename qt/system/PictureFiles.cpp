@@ -20,9 +20,11 @@ namespace {
 constexpr std::size_t largestPictureFile = 64 << 20;
 
 // What the worker makes, with no Qt: the file's bytes, and the picture when
-// libjpeg alone could decode it.
+// libjpeg alone could decode it: as stored when it can, that being half the
+// memory, or else in colour.
 struct ReadAhead {
     std::string encoded;
+    std::optional<YCbCrPlanes> planes;
     std::optional<RgbPicture> plain;
 };
 
@@ -43,7 +45,9 @@ ReadAhead readAhead(const std::filesystem::path& file)
 {
     ReadAhead read;
     if (std::optional<std::string> bytes = readRegularFile(file, largestPictureFile)) {
-        read.plain = decodePlainJpeg(*bytes);
+        read.planes = decodeJpegPlanes(*bytes);
+        if (!read.planes)
+            read.plain = decodePlainJpeg(*bytes);
         read.encoded = std::move(*bytes);
     }
     return read;
@@ -107,7 +111,7 @@ DecodedPicture decodePictureFile(const std::filesystem::path& file)
 {
     QByteArray encoded = pictureBytes(QString::fromStdString(file.string()));
     QImage image = decodePicture(encoded);
-    return {std::move(image), std::move(encoded)};
+    return {std::move(image), std::move(encoded), std::nullopt};
 }
 
 void prefetchPictureFile(std::filesystem::path file)
@@ -128,8 +132,10 @@ std::optional<DecodedPicture> takePrefetchedPicture(const std::filesystem::path&
     QByteArray encoded(read.encoded.data(), static_cast<qsizetype>(read.encoded.size()));
     // What libjpeg alone could not take (a photo that must be turned among
     // them), Qt's decoders do, as for any other file.
+    if (read.planes)
+        return DecodedPicture{QImage(), std::move(encoded), std::move(read.planes)};
     QImage image = read.plain ? imageOf(std::move(*read.plain)) : decodePicture(encoded);
-    return DecodedPicture{std::move(image), std::move(encoded)};
+    return DecodedPicture{std::move(image), std::move(encoded), std::nullopt};
 }
 
 } // namespace orevin

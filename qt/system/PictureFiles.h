@@ -5,8 +5,10 @@
 // and the window is built. The worker uses libjpeg alone (PlainJpeg.h): Qt's
 // decoders may not be looked up while QApplication is being made.
 
+#include "platform/YCbCrPlanes.h"
 #include <QByteArray>
 #include <QImage>
+
 #include <QSize>
 #include <QString>
 
@@ -19,6 +21,10 @@ struct DecodedPicture {
     QImage image;
     // What it was decoded from, to decode it again at another size.
     QByteArray encoded;
+    // Instead of the image, a JPEG picture's planes as stored (platform/YCbCrPlanes.h).
+    std::optional<YCbCrPlanes> planes;
+
+    bool isNull() const { return image.isNull() && !planes; }
 };
 
 // The encoded bytes of a picture: from the program's resources, or from a

@@ -4,9 +4,23 @@
 #include "qt/system/PictureFiles.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace orevin {
+
+namespace {
+
+QImage imageOf(const YCbCrPlanes& planes)
+{
+    QImage image(planes.width, planes.height, QImage::Format_RGB32);
+    rgbRows(planes, 0, planes.height, 0, planes.width, reinterpret_cast<std::uint32_t*>(image.bits()),
+            static_cast<int>(image.bytesPerLine() / 4));
+    return image;
+}
+
+} // namespace
 
 const QByteArray& QtPicture::encoded() const
 {
@@ -20,7 +34,7 @@ const QByteArray& QtPicture::encoded() const
 const QImage& QtPicture::image() const
 {
     if (!decoded_) {
-        image_ = decodePicture(encoded());
+        image_ = planes_ ? imageOf(*planes_) : decodePicture(encoded());
         decoded_ = true;
     }
     return image_;
@@ -47,9 +61,11 @@ QImage QtPicture::ownSizeCopy() const
 
 std::optional<YCbCrPlanes> QtPicture::ownSizePlanes() const
 {
-    const QByteArray& bytes = encoded();
-    std::optional<YCbCrPlanes> planes =
-        decodeJpegPlanes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    std::optional<YCbCrPlanes> planes = std::exchange(planes_, std::nullopt);
+    if (!planes) {
+        const QByteArray& bytes = encoded();
+        planes = decodeJpegPlanes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    }
     if (planes)
         letGoOfDecode();
     return planes;
@@ -60,6 +76,7 @@ void QtPicture::letGoOfDecode() const
     if (!encoded().isEmpty()) {
         image_ = QImage();
         decoded_ = false;
+        planes_.reset();
     }
 }
 
@@ -67,6 +84,8 @@ QSize QtPicture::size() const
 {
     if (decoded_)
         return image_.size();
+    if (planes_)
+        return {planes_->width, planes_->height};
     return decodedPictureSize(encoded());
 }
 

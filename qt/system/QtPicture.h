@@ -4,6 +4,7 @@
 
 #include "form/ports/Pictures.h"
 #include "platform/YCbCrPlanes.h"
+#include "qt/system/PictureFiles.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -20,6 +21,15 @@ public:
     // Decoded already; the bytes it came from let it be decoded again once released.
     QtPicture(QImage image, QByteArray encoded)
         : encoded_(std::move(encoded)), encodedRead_(true), image_(std::move(image)), decoded_(true)
+    {
+    }
+    // As a file's picture was read (PictureFiles.h): decoded, or its planes as stored.
+    explicit QtPicture(DecodedPicture read)
+        : encoded_(std::move(read.encoded)),
+          encodedRead_(true),
+          image_(std::move(read.image)),
+          decoded_(!image_.isNull()),
+          planes_(std::move(read.planes))
     {
     }
     // Decoded only when first drawn: the built-in background is rarely the one shown.
@@ -48,6 +58,8 @@ private:
     mutable bool encodedRead_ = false;
     mutable QImage image_;
     mutable bool decoded_ = false;
+    // Given when read, until the picture is decoded otherwise or they are handed on.
+    mutable std::optional<YCbCrPlanes> planes_;
 };
 
 } // namespace orevin

@@ -102,9 +102,9 @@ std::shared_ptr<const Picture> QtServices::loadPicture(const std::filesystem::pa
     std::optional<DecodedPicture> picture = takePrefetchedPicture(file);
     if (!picture)
         picture = decodePictureFile(file);
-    if (picture->image.isNull())
+    if (picture->isNull())
         return nullptr;
-    return std::make_shared<QtPicture>(std::move(picture->image), std::move(picture->encoded));
+    return std::make_shared<QtPicture>(std::move(*picture));
 }
 
 std::shared_ptr<const Picture> QtServices::builtinPicture(const std::string& name)

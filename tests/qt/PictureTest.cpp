@@ -87,6 +87,31 @@ TEST(BackgroundPicture, APrefetchServesTheLoadOfItsOwnFileOnce)
     EXPECT_FALSE(takePrefetchedPicture(early)) << "taken once";
 }
 
+// A prefetched JPEG picture arrives as its stored planes; every copy made of
+// it is the picture a decode gives.
+TEST(BackgroundPicture, APrefetchedPictureGivesTheDecodedPixelsAtEverySize)
+{
+    QTemporaryDir dir;
+    const std::string file = dir.filePath(QStringLiteral("stored.jpg")).toStdString();
+    ASSERT_TRUE(gradient({160, 96}).save(QString::fromStdString(file), "JPEG", 90));
+    const QImage decoded = decodePictureFile(file).image.convertToFormat(QImage::Format_RGB32);
+    FullScreen screen;
+    QtServices services(screen, {});
+
+    const auto load = [&] {
+        prefetchPictureFile(file);
+        return services.loadPicture(file);
+    };
+    const std::shared_ptr<const Picture> own = load();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(QSize(own->widthPixels(), own->heightPixels()), decoded.size());
+    EXPECT_EQ(WindowBackground(own.get(), decoded.size(), 1.0).keptRows(0, 96), decoded);
+    EXPECT_EQ(dynamic_cast<const QtPicture&>(*load()).image().convertToFormat(QImage::Format_RGB32), decoded);
+    EXPECT_EQ(dynamic_cast<const QtPicture&>(*load()).ownSizeCopy().convertToFormat(QImage::Format_RGB32), decoded);
+    const QImage smaller = dynamic_cast<const QtPicture&>(*load()).screenCopy({80, 48});
+    EXPECT_LE(largestDifference(smaller, decoded.scaled(80, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 12);
+}
+
 namespace {
 
 // An Exif block right after the start of image, as cameras write one.

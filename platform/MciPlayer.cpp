@@ -303,6 +303,9 @@ private:
         if (!source)
             return {};
         Mix_Music* loaded = sdl_->Mix_LoadMUSType_RW(source, type, SDL_TRUE);
+        // Reading a soundfont leaves 1.5 MiB of freed scratch scattered in the
+        // loading thread's heap, which only a trim gives back to the system.
+        ::malloc_trim(0);
         if (!loaded)
             return {};
         return {loaded, file.lexically_normal(), identityOf(status)};

@@ -112,13 +112,14 @@ bool decodePlanesInto(jpeg_decompress_struct& info, YCbCrPlanes& planes)
     std::array<JSAMPROW, DCTSIZE> blue{};
     std::array<JSAMPROW, DCTSIZE> red{};
     std::array<JSAMPARRAY, 3> components{luma.data(), blue.data(), red.data()};
-    for (int row = 0; info.output_scanline < info.output_height; ++row) {
-        for (int i = 0; i < unit; ++i)
-            luma[i] = &planes.luma[static_cast<std::size_t>((row * unit + i) * planes.lumaStride)];
-        for (int i = 0; i < DCTSIZE; ++i) {
-            const auto at = static_cast<std::size_t>((row * DCTSIZE + i) * planes.chromaStride);
-            blue[i] = &planes.blue[at];
-            red[i] = &planes.red[at];
+    const auto lumaStride = static_cast<std::size_t>(planes.lumaStride);
+    const auto chromaStride = static_cast<std::size_t>(planes.chromaStride);
+    for (std::size_t row = 0; info.output_scanline < info.output_height; ++row) {
+        for (std::size_t i = 0; i < unit; ++i)
+            luma[i] = &planes.luma[(row * unit + i) * lumaStride];
+        for (std::size_t i = 0; i < DCTSIZE; ++i) {
+            blue[i] = &planes.blue[(row * DCTSIZE + i) * chromaStride];
+            red[i] = &planes.red[(row * DCTSIZE + i) * chromaStride];
         }
         if (jpeg_read_raw_data(&info, components.data(), unit) == 0)
             return false;

@@ -7,13 +7,14 @@ namespace orevin {
 
 namespace {
 
-// libjpeg's fixed point (jdcolor.c): 16 fraction bits, rounded.
+// libjpeg's fixed point (jdcolor.c): 16 fraction bits; each factor is
+// x * 65536 rounded, as its FIX(x) makes them.
 constexpr int scaleBits = 16;
 constexpr int oneHalf = 1 << (scaleBits - 1);
-constexpr int fix(double x)
-{
-    return static_cast<int>(x * (1 << scaleBits) + 0.5);
-}
+constexpr int redPerCr = 91881;   // 1.40200
+constexpr int greenPerCb = 22554; // 0.34414
+constexpr int greenPerCr = 46802; // 0.71414
+constexpr int bluePerCb = 116130; // 1.77200
 
 // 0xffRRGGBB from one brightness and two colour-difference samples, as
 // libjpeg's tables give it:
@@ -22,9 +23,9 @@ std::uint32_t rgbOf(int brightness, int cb, int cr)
 {
     cb -= 128;
     cr -= 128;
-    const int red = brightness + ((fix(1.40200) * cr + oneHalf) >> scaleBits);
-    const int green = brightness + ((-fix(0.34414) * cb - fix(0.71414) * cr + oneHalf) >> scaleBits);
-    const int blue = brightness + ((fix(1.77200) * cb + oneHalf) >> scaleBits);
+    const int red = brightness + ((redPerCr * cr + oneHalf) >> scaleBits);
+    const int green = brightness + ((-greenPerCb * cb - greenPerCr * cr + oneHalf) >> scaleBits);
+    const int blue = brightness + ((bluePerCb * cb + oneHalf) >> scaleBits);
     const auto limited = [](int value) { return static_cast<std::uint32_t>(std::min(std::max(value, 0), 255)); };
     return 0xff000000U | limited(red) << 16 | limited(green) << 8 | limited(blue);
 }
@@ -41,8 +42,9 @@ void upsampledRow(const std::uint8_t* nearest, const std::uint8_t* other, int st
         sums[column] = nearest[column] * 3 + other[column];
     // The bias alternates (8, 7) so that rounding does not drift one way.
     const auto sample = [&](int column, int last, int next) {
-        out[2 * column] = static_cast<std::uint8_t>((sums[column] * 3 + sums[last] + 8) >> 4);
-        out[2 * column + 1] = static_cast<std::uint8_t>((sums[column] * 3 + sums[next] + 7) >> 4);
+        std::uint8_t* pair = out + 2 * static_cast<std::ptrdiff_t>(column);
+        pair[0] = static_cast<std::uint8_t>((sums[column] * 3 + sums[last] + 8) >> 4);
+        pair[1] = static_cast<std::uint8_t>((sums[column] * 3 + sums[next] + 7) >> 4);
     };
     const int lastColumn = storedWidth - 1;
     sample(0, 0, std::min(1, lastColumn));

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -196,13 +197,13 @@ TEST(PlainJpeg, StoredPlanesGiveThePixelsOfTheWholeDecode)
         // In two bands and a column range, as a repaint asks for them.
         std::vector<std::uint32_t> pixels(whole->pixels.size());
         const int half = planes->height / 2;
+        const std::ptrdiff_t halfway = std::ptrdiff_t{half} * planes->width;
         rgbRows(*planes, 0, half, 0, planes->width, pixels.data(), planes->width);
-        rgbRows(*planes, half, planes->height - half, 0, planes->width, pixels.data() + half * planes->width,
-                planes->width);
+        rgbRows(*planes, half, planes->height - half, 0, planes->width, pixels.data() + halfway, planes->width);
         EXPECT_TRUE(pixels == whole->pixels);
         std::vector<std::uint32_t> inner(3);
         rgbRows(*planes, half, 1, 5, 3, inner.data(), 3);
-        EXPECT_TRUE(std::equal(inner.begin(), inner.end(), whole->pixels.begin() + half * planes->width + 5));
+        EXPECT_TRUE(std::equal(inner.begin(), inner.end(), whole->pixels.begin() + halfway + 5));
     }
 }
 

@@ -128,9 +128,9 @@ bool decodePlanesInto(jpeg_decompress_struct& info, YCbCrPlanes& planes)
     return info.err->num_warnings == 0;
 }
 
-// Runs a decode of bytes with libjpeg's errors caught; Result is filled by decodeInto.
+// Runs a decode of bytes with libjpeg's errors caught; `decode` fills the result.
 template <typename Result>
-std::optional<Result> decodeWith(std::string_view bytes, bool (*decodeInto)(jpeg_decompress_struct&, Result&))
+std::optional<Result> decodeWith(std::string_view bytes, bool (*decode)(jpeg_decompress_struct&, Result&))
 {
     if (bytes.empty())
         return std::nullopt;
@@ -147,7 +147,7 @@ std::optional<Result> decodeWith(std::string_view bytes, bool (*decodeInto)(jpeg
         jpeg_create_decompress(&info);
         jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
                      static_cast<unsigned long>(bytes.size()));
-        decoded = decodeInto(info, result);
+        decoded = decode(info, result);
     }
     jpeg_destroy_decompress(&info);
     if (!decoded)

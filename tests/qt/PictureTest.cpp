@@ -95,7 +95,11 @@ TEST(BackgroundPicture, APrefetchedPictureGivesTheDecodedPixelsAtEverySize)
     QTemporaryDir dir;
     const std::string file = dir.filePath(QStringLiteral("stored.jpg")).toStdString();
     ASSERT_TRUE(gradient({160, 96}).save(QString::fromStdString(file), "JPEG", 90));
-    const QImage decoded = decodePictureFile(file).image.convertToFormat(QImage::Format_RGB32);
+    const DecodedPicture read = decodePictureFile(file);
+    ASSERT_TRUE(
+        decodeJpegPlanes(std::string_view(read.encoded.constData(), static_cast<std::size_t>(read.encoded.size()))))
+        << "the picture is of the kind kept as stored";
+    const QImage decoded = read.image.convertToFormat(QImage::Format_RGB32);
     FullScreen screen;
     QtServices services(screen, {});
 
@@ -146,6 +150,8 @@ std::optional<RgbPicture> plainOf(const QByteArray& bytes)
 TEST(BackgroundPicture, AtItsOwnSizeDrawsThePicturesPixels)
 {
     const QByteArray bytes = jpegOf(chequeredGradient({200, 120}, QImage::Format_RGB32));
+    ASSERT_TRUE(decodeJpegPlanes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+        << "the picture is of the kind kept as stored";
     const QImage decoded = QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32);
     const QtPicture picture(decoded, bytes);
     const WindowBackground background(&picture, decoded.size(), 1.0);

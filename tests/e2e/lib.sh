@@ -4,7 +4,8 @@
 #     source "$(dirname "$0")/lib.sh"
 #     e2e_main my_steps            # runs the function my_steps under Xvfb
 #
-# Inside the steps: start_orevin [env NAME=VALUE ...] [-- args], wait_window,
+# Inside the steps: start_orevin [env NAME=VALUE ...] [-- args], start_orevin_on
+# DATE ..., clock_on DATE, skip REASON, wait_window,
 # press KEY, screenshot FILE, wait_exit (sets EXIT_CODE), expect_running, fail,
 # child_geometry WINDOW, start_window_maker and host COMMAND; for the desktop
 # around the calendar: start_window_manager NAME, start_xephyr SCREEN...,
@@ -59,24 +60,49 @@ kill_all() {
     for pid in "${PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
 }
 
+# clock_on DATE: CLOCK_ON becomes the environment that starts a program, and
+# every program it starts, with the clock at DATE ("2026-03-05 12:00:00")
+# running on from there; timers keep the real monotonic clock.
+clock_on() {
+    CLOCK_ON=(LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+        FAKETIME="@$1" FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_NO_CACHE=1)
+}
+
+# E2E_TODAY, when set ("2027-01-02 12:00:00"), is the day of every start that
+# names no day of its own, hosts' starts included (today_clock): a run of the
+# tests with it set shows that no check depends on the day it runs.
+# today_clock: CLOCK_ON for such a start, empty without E2E_TODAY.
+today_clock() {
+    CLOCK_ON=()
+    if [ -n "${E2E_TODAY:-}" ]; then clock_on "$E2E_TODAY"; fi
+}
+
 # start_orevin [NAME=VALUE ...] [-- program arguments]: starts the program from
 # its installation folder; ORE_PID holds its process id.
 start_orevin() {
     local environment=()
     while [ $# -gt 0 ] && [ "$1" != "--" ]; do environment+=("$1"); shift; done
     [ "${1:-}" = "--" ] && shift
+    if [[ " ${environment[*]} " != *" FAKETIME="* ]]; then
+        today_clock
+        environment=("${CLOCK_ON[@]}" "${environment[@]}")
+    fi
     (cd "$OREVIN_INSTALL_DIR" && exec env "${environment[@]}" ./orevin "$@") &
     ORE_PID=$!
     PIDS+=("$ORE_PID")
 }
 
-# start_orevin_on DATE [NAME=VALUE ...]: the same with the clock faked to DATE
-# ("2026-03-05 12:00:00"); the clock runs on from there.
+# start_orevin_on DATE [NAME=VALUE ...]: the same with the clock faked to DATE.
 start_orevin_on() {
-    local when="$1"
+    clock_on "$1"
     shift
-    start_orevin LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 \
-        FAKETIME="@$when" FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_NO_CACHE=1 "$@"
+    start_orevin "${CLOCK_ON[@]}" "$@"
+}
+
+# skip REASON: the test cannot run here; ctest reports it as skipped.
+skip() {
+    echo "SKIP: $*"
+    exit 77
 }
 
 # wait_window [NAME] [SECONDS] [WHAT]: waits until a window of that name

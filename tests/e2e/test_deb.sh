@@ -118,12 +118,10 @@ check_lintian() {
 # machine is left as it was.
 install_run_purge() {
     if [ "$(id -u)" != 0 ]; then
-        echo "SKIP: installing needs root"
-        return 0
+        skip "installing needs root"
     fi
     if dpkg-query -W -f='${Status}' orevin 2>/dev/null | grep -q "ok installed"; then
-        echo "SKIP: orevin is installed on this machine already"
-        return 0
+        skip "orevin is installed on this machine already"
     fi
     trap 'kill_all; purge >/dev/null 2>&1 || true; rm -rf "$WORK"' EXIT
     DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "$DEB" \
@@ -135,9 +133,10 @@ install_run_purge() {
     mkdir -m 700 "$WORK/runtime-nobody"
     cp "$XAUTHORITY" "$WORK/xauthority-nobody"
     chown nobody "$WORK/runtime-nobody" "$WORK/xauthority-nobody"
+    today_clock
     (cd / && exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
         env HOME=/nonexistent XDG_RUNTIME_DIR="$WORK/runtime-nobody" XAUTHORITY="$WORK/xauthority-nobody" \
-        SDL_AUDIODRIVER=dummy orevin) &
+        SDL_AUDIODRIVER=dummy "${CLOCK_ON[@]}" orevin) &
     ORE_PID=$!
     PIDS+=("$ORE_PID")
     wait_window

@@ -99,10 +99,10 @@ two_outputs() {
 # swayidle runs the program as a user's configuration would, after a second
 # without input; the test then takes swayidle away so that no second start follows.
 started_by_swayidle() {
+    clock_on "$DAY"
     cat >"$WORK/idle.sh" <<SCRIPT
 cd "$OREVIN_INSTALL_DIR"
-env LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME="@$DAY" \
-    FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_NO_CACHE=1 ./orevin &
+env $(printf '%q ' "${CLOCK_ON[@]}")./orevin &
 echo \$! >"$WORK/idle.pid"
 wait \$!
 echo \$? >"$WORK/idle.code"

@@ -19,6 +19,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -36,31 +38,10 @@ void startMusicAfterFirstPicture(orevin::FormView& view, orevin::QtServices& ser
     QTimer::singleShot(1s, &view, [&services] { services.windowDrawn(); });
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// The calendar from its target to the end of its event loop; what it made
+// is gone when this returns, Qt itself still there.
+int runCalendar(const orevin::launch::Start& start, const std::string& switches)
 {
-    // A stderr or stdout that nobody reads (`orevin 2>&1 | true`) must never end the calendar.
-    std::signal(SIGPIPE, SIG_IGN);
-    // First of all: a signal that comes while the program starts is kept for
-    // the handlers below instead of killing it halfway.
-    orevin::holdTerminationSignals();
-    // Help, version and the XScreenSaver registration need no display; without one nothing starts.
-    const orevin::launch::Start start = orevin::launch::handleBeforeDisplay(argc, argv, std::cout, std::cerr);
-    if (start.exitCode)
-        return *start.exitCode;
-    // Before the warm-up's thread exists: setenv is no safe neighbour to getenv.
-    if (start.qtPlatform)
-        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*start.qtPlatform));
-    const std::string switches = orevin::launch::screensaverSwitches(start.line);
-    orevin::warmUpForLoad(switches);
-    orevin::reportDisplayFailureBriefly();
-    QApplication app(argc, argv);
-    orevin::encodeWindowTitlesFromUtf8();
-    orevin::displayStarted();
-    QApplication::setApplicationName(QStringLiteral("orevin"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Оревин"));
-
     // The whole screen, or the window XScreenSaver (or --window-id) names.
     const std::unique_ptr<orevin::DrawingTarget> target = orevin::drawingTargetFor(start.target);
     orevin::QtServices services(*target, target->copyLock(), switches, start.line.music);
@@ -102,4 +83,39 @@ int main(int argc, char* argv[])
     startMusicAfterFirstPicture(view, services);
     target->show();
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // A stderr or stdout that nobody reads (`orevin 2>&1 | true`) must never end the calendar.
+    std::signal(SIGPIPE, SIG_IGN);
+    // First of all: a signal that comes while the program starts is kept for
+    // the handlers below instead of killing it halfway.
+    orevin::holdTerminationSignals();
+    // Help, version and the XScreenSaver registration need no display; without one nothing starts.
+    const orevin::launch::Start start = orevin::launch::handleBeforeDisplay(argc, argv, std::cout, std::cerr);
+    if (start.exitCode)
+        return *start.exitCode;
+    // Before the warm-up's thread exists: setenv is no safe neighbour to getenv.
+    if (start.qtPlatform)
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*start.qtPlatform));
+    const std::string switches = orevin::launch::screensaverSwitches(start.line);
+    orevin::warmUpForLoad(switches);
+    orevin::reportDisplayFailureBriefly();
+    QApplication app(argc, argv);
+    orevin::encodeWindowTitlesFromUtf8();
+    orevin::displayStarted();
+    QApplication::setApplicationName(QStringLiteral("orevin"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Оревин"));
+
+    const int code = runCalendar(start, switches);
+    // The calendar's windows are gone and its locks given back. Qt's own end
+    // joins its threads, and on Wayland its event thread can wait for ever on
+    // a compositor that no longer answers it: nothing is left to save, so the
+    // process ends here rather than in Qt's destructors.
+    std::cout.flush();
+    std::fflush(nullptr);
+    std::_Exit(code);
 }

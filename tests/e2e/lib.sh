@@ -21,8 +21,11 @@ set -euo pipefail
 SCREEN_SIZE="${SCREEN_SIZE:-1280x1024}"
 # XVFB_OPTIONS: more of the server's options.
 
+# fail MESSAGE: ends the test, naming the steps it was in.
 fail() {
-    echo "FAIL: $*" >&2
+    local steps
+    steps="$(printf '%s < ' "${FUNCNAME[@]:1:${#FUNCNAME[@]}-2}")"
+    echo "FAIL: $* (in ${steps% < })" >&2
     exit 1
 }
 
@@ -97,6 +100,18 @@ start_orevin_on() {
     clock_on "$1"
     shift
     start_orevin "${CLOCK_ON[@]}" "$@"
+}
+
+# within SECONDS COMMAND...: runs COMMAND every fifth of a second until it
+# succeeds, for at most SECONDS of the wall clock, however slow each run is
+# on a loaded machine; fails (returns 1) if it never does.
+within() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.2
+    done
 }
 
 # skip REASON: the test cannot run here; ctest reports it as skipped.

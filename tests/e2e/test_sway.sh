@@ -26,14 +26,14 @@ windows() {
     swaymsg -t get_tree | grep -c '"shell": "xdg_shell"' || true
 }
 
+# bar_shown: sway's bar is on the screen, in $WORK/desktop.png.
+bar_shown() {
+    grim_screenshot "$WORK/desktop.png" && [ "$(top_brightness "$WORK/desktop.png")" -lt 30 ]
+}
+
 one_output() {
     # swaybar is started by sway and shows a moment later.
-    for _ in $(seq 1 100); do
-        grim_screenshot "$WORK/desktop.png"
-        [ "$(top_brightness "$WORK/desktop.png")" -lt 30 ] && break
-        sleep 0.2
-    done
-    [ "$(top_brightness "$WORK/desktop.png")" -lt 30 ] || fail "no bar to cover"
+    within 60 bar_shown || fail "no bar to cover"
 
     start_calendar "one output"
     expect_wayland_window 1024 768 "one output"

@@ -58,9 +58,30 @@ e2e_setup() {
     export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 }
 
+# kill_all: ends every process in PIDS: asked first, so that servers take
+# their sockets and lock files with them; killed if they linger.
 PIDS=()
 kill_all() {
-    for pid in "${PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+    local pid
+    for pid in "${PIDS[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
+    for _ in $(seq 1 30); do
+        any_running "${PIDS[@]}" || return 0
+        sleep 0.1
+    done
+    for pid in "${PIDS[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+}
+
+# any_running PID...: whether one of them still runs (an ended child that
+# was never waited for does not).
+any_running() {
+    local pid
+    for pid in "$@"; do
+        case "$(ps -o stat= -p "$pid" 2>/dev/null)" in
+        "" | Z*) ;;
+        *) return 0 ;;
+        esac
+    done
+    return 1
 }
 
 # clock_on DATE: CLOCK_ON becomes the environment that starts a program, and
@@ -88,7 +109,7 @@ start_orevin() {
     [ "${1:-}" = "--" ] && shift
     if [[ " ${environment[*]} " != *" FAKETIME="* ]]; then
         today_clock
-        environment=("${CLOCK_ON[@]}" "${environment[@]}")
+        environment+=("${CLOCK_ON[@]}")
     fi
     (cd "$OREVIN_INSTALL_DIR" && exec env "${environment[@]}" ./orevin "$@") &
     ORE_PID=$!
@@ -112,6 +133,10 @@ within() {
         [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.2
     done
+}
+
+none_running() {
+    ! any_running "$@"
 }
 
 # skip REASON: the test cannot run here; ctest reports it as skipped.
@@ -266,7 +291,7 @@ start_window_manager() {
     # xfwm4 reads its settings from xfconfd, which a session bus starts.
     if [ "${command[0]}" = xfwm4 ]; then
         local bus
-        bus="$(dbus-daemon --session --fork --print-address=1 --print-pid=1)"
+        bus="$(dbus-daemon --session --fork --address="unix:dir=$WORK" --print-address=1 --print-pid=1)"
         PIDS+=("$(sed -n 2p <<<"$bus")")
         export DBUS_SESSION_BUS_ADDRESS="$(sed -n 1p <<<"$bus")"
     fi

@@ -70,31 +70,17 @@ steps() {
     clock_on "2026-03-04 12:00:00"
     as_account env "${CLOCK_ON[@]}" xscreensaver --no-splash --verbose >"$WORK/xscreensaver.log" 2>&1 &
     PIDS+=($!)
-    for _ in $(seq 1 50); do
-        as_account xscreensaver-command -version >/dev/null 2>&1 && break
-        sleep 0.2
-    done
+    within 30 as_account xscreensaver-command -version >/dev/null 2>&1 || fail "XScreenSaver does not answer"
     as_account xscreensaver-command -activate >/dev/null || fail "xscreensaver-command -activate failed"
     wait_for_log 'forked "orevin --root"' 20
 
-    # The command's shell has the program's name too until it execs the program.
-    local program="$P/lib/orevin/drive_c/Program Files/Варлон/Оревин/orevin" pid="" candidate
-    for _ in $(seq 1 50); do
-        for candidate in $(pgrep -u "$ACCOUNT" -x orevin); do
-            [ "$(readlink "/proc/$candidate/exe")" = "$program" ] && pid="$candidate"
-        done
-        [ -n "$pid" ] && break
-        sleep 0.1
-    done
-    [ -n "$pid" ] || fail "the installed program is not running"
-    expect_in_saver_window "$pid"
+    within 30 installed_program_runs ||
+        fail "the installed program is not running: $(tail -n 5 "$WORK/xscreensaver.log")"
+    expect_in_saver_window "$PROGRAM_PID"
+    local pid="$PROGRAM_PID"
 
     as_account xscreensaver-command -deactivate >/dev/null || fail "xscreensaver-command -deactivate failed"
-    for _ in $(seq 1 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "the program still runs after -deactivate"
+    within 30 none_running "$pid" || fail "the program still runs after -deactivate"
     # XScreenSaver's word for the end it asked for; any exit of the program's
     # own it calls a crash.
     wait_for_log "child pid $pid (orevin) exited normally with SIGTERM" 5
@@ -102,6 +88,20 @@ steps() {
         fail "XScreenSaver took the end for a crash"
     fi
     unregistered_not_started
+}
+
+# installed_program_runs: the account runs the installed program itself
+# (PROGRAM_PID); the command's shell has the program's name too until it
+# execs the program.
+installed_program_runs() {
+    local program="$P/lib/orevin/drive_c/Program Files/Варлон/Оревин/orevin" candidate
+    for candidate in $(pgrep -u "$ACCOUNT" -x orevin); do
+        if [ "$(readlink "/proc/$candidate/exe")" = "$program" ]; then
+            PROGRAM_PID="$candidate"
+            return 0
+        fi
+    done
+    return 1
 }
 
 # Unregistered, the daemon, which rereads the changed file, shows another

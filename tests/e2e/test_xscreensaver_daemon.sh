@@ -109,43 +109,48 @@ installed_program_runs() {
 unregistered_not_started() {
     as_account orevin --unregister-xscreensaver >/dev/null || fail "unregistration failed"
     grep -q 'orevin --root' "$HOME_DIR/.xscreensaver" && fail "the program is still on the list: $(cat "$HOME_DIR/.xscreensaver")"
-    local forks
-    forks="$(grep -c 'forked "' "$WORK/xscreensaver.log")"
+    FORKS_BEFORE="$(hacks_started)"
     as_account xscreensaver-command -activate >/dev/null || fail "xscreensaver-command -activate after unregistering failed"
-    for _ in $(seq 1 200); do
-        [ "$(grep -c 'forked "' "$WORK/xscreensaver.log")" -gt "$forks" ] && break
-        sleep 0.1
-    done
-    [ "$(grep -c 'forked "' "$WORK/xscreensaver.log")" -gt "$forks" ] ||
+    # It reads the changed file afresh and starts another screensaver.
+    within 60 another_hack_started ||
         fail "XScreenSaver started nothing after unregistering: $(tail -n 5 "$WORK/xscreensaver.log")"
-    grep 'forked "' "$WORK/xscreensaver.log" | tail -n 1 | grep -q 'orevin' &&
+    grep 'forked "' "$WORK/xscreensaver.log" | grep -v 'xscreensaver-gl-visual' | tail -n 1 | grep -q 'orevin' &&
         fail "XScreenSaver still starts the program after unregistering"
     pgrep -u "$ACCOUNT" -x orevin >/dev/null && fail "XScreenSaver still starts the program after unregistering"
     as_account xscreensaver-command -deactivate >/dev/null || true
     return 0
 }
 
+# hacks_started: how many screensavers the daemon has started so far.
+hacks_started() {
+    grep 'forked "' "$WORK/xscreensaver.log" | grep -vc 'xscreensaver-gl-visual' || true
+}
+
+another_hack_started() {
+    [ "$(hacks_started)" -gt "$FORKS_BEFORE" ]
+}
+
 # expect_in_saver_window PID: the program draws the calendar, screen-sized,
 # inside the window XScreenSaver gave it, with no window of its own.
 expect_in_saver_window() {
-    local saver child="" shot="$WORK/saver.png"
+    local saver shot="$WORK/saver.png"
     saver="$(tr '\0' '\n' <"/proc/$1/environ" | sed -n 's/^XSCREENSAVER_WINDOW=//p')"
     [ -n "$saver" ] || fail "XScreenSaver gave the program no window"
-    local want="${SCREEN_SIZE}+0+0"
-    for _ in $(seq 1 100); do
-        child="$(child_geometry "$saver")"
-        [ "$child" = "$want" ] && break
-        sleep 0.1
-    done
-    [ "$child" = "$want" ] || fail "the saver's window $saver holds '$child', not the calendar at $want"
+    within 30 holds_calendar "$saver" ||
+        fail "the saver's window $saver holds '$(child_geometry "$saver")', not the calendar at ${SCREEN_SIZE}+0+0"
     xdotool search --onlyvisible --name '^Form1' >/dev/null 2>&1 && fail "a window of its own is shown"
     # Seen on the screen once XScreenSaver has faded in: today's yellow mark.
-    for _ in $(seq 1 20); do
-        screenshot "$shot"
-        [ "$(count_colour "$shot" 255 255 0)" -gt 10 ] && return 0
-        sleep 0.5
-    done
-    fail "the calendar is not seen in the saver's window"
+    within 30 today_seen "$shot" || fail "the calendar is not seen in the saver's window"
+}
+
+# holds_calendar WINDOW: the window holds one screen-sized.
+holds_calendar() {
+    [ "$(child_geometry "$1")" = "${SCREEN_SIZE}+0+0" ]
+}
+
+# today_seen SHOT: a screenshot shows today's yellow mark.
+today_seen() {
+    screenshot "$1" && [ "$(count_colour "$1" 255 255 0)" -gt 10 ]
 }
 
 e2e_main steps

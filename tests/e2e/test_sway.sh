@@ -33,7 +33,7 @@ bar_shown() {
 
 one_output() {
     # swaybar is started by sway and shows a moment later.
-    within 60 bar_shown || { mkdir -p /work/dbg; cp "$WORK/desktop.png" /work/dbg/desk-$$.png; cp "$WORK/sway.log" /work/dbg/sway-$$.log; swaymsg -t get_tree > /work/dbg/tree-$$.json; pgrep -a swaybar > /work/dbg/bar-$$.txt; fail "no bar to cover"; }
+    within 60 bar_shown || fail "no bar to cover"
 
     start_calendar "one output"
     expect_wayland_window 1024 768 "one output"

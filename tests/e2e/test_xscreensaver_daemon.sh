@@ -75,7 +75,8 @@ steps() {
     wait_for_log 'forked "orevin --root"' 20
 
     within 30 installed_program_runs ||
-        fail "the installed program is not running: $(tail -n 5 "$WORK/xscreensaver.log")"
+        fail "the installed program is not running: $(tail -n 5 "$WORK/xscreensaver.log");" \
+            "the account runs $(for p in $(pgrep -u "$ACCOUNT"); do echo "$p $(readlink "/proc/$p/exe")"; done)"
     expect_in_saver_window "$PROGRAM_PID"
     local pid="$PROGRAM_PID"
 

@@ -72,8 +72,10 @@ void rgbRows(const YCbCrPlanes& planes, int top, int count, int left, int width,
         upsampledRow(chromaRow(planes.red, stored), chromaRow(planes.red, other), planes.chromaWidth, sums.data(),
                      red.data());
         const std::uint8_t* luma = planes.luma.data() + static_cast<std::ptrdiff_t>(y) * planes.lumaStride;
+        const std::uint8_t* blueRow = blue.data();
+        const std::uint8_t* redRow = red.data();
         for (int x = left; x < left + width; ++x)
-            out[x - left] = rgbOf(luma[x], blue[x], red[x]);
+            out[x - left] = rgbOf(luma[x], blueRow[x], redRow[x]);
     }
 }
 

@@ -25,5 +25,5 @@ TEST_PACKAGES=(
     desktop-file-utils libxml2-utils man-db xscreensaver
     xfwm4 openbox marco mutter fluxbox icewm mate-settings-daemon-common dbus-daemon
     weston sway swayidle grim wtype xwayland
-    clang libclang-rt-14-dev libfuzzer-14-dev clang-format clang-tidy
+    clang libclang-rt-14-dev libfuzzer-14-dev clang-format clang-tidy codespell
 )

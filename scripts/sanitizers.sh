@@ -10,7 +10,7 @@ ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 SANITIZE_BUILD="$ROOT/build-sanitize"
 TEST_TARGETS=(test_platform test_calendar test_feasts test_namedays test_handlers test_launch test_qt)
 
-CC=clang CXX=clang++ cmake -S "$ROOT" -B "$SANITIZE_BUILD" -DOREVIN_SANITIZERS=ON -DOREVIN_FUZZ=ON \
+CC=clang CXX=clang++ cmake -S "$ROOT" -B "$SANITIZE_BUILD" -DOREVIN_SANITIZERS=ON -DOREVIN_FUZZ=ON -DOREVIN_WERROR=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$SANITIZE_BUILD" -j "$(nproc)" --target "${TEST_TARGETS[@]}"
 

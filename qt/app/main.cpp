@@ -33,8 +33,10 @@ using namespace std::chrono_literals;
 // held back the picture and the fill's first frames.
 void startMusicAfterFirstPicture(orevin::FormView& view, orevin::QtServices& services)
 {
-    QObject::connect(&view, &orevin::FormView::firstPainted, &view,
-                     [&view, &services] { QTimer::singleShot(300ms, &view, [&services] { services.windowDrawn(); }); });
+    QObject::connect(&view, &orevin::FormView::firstPainted, &view, [&view, &services] {
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): Qt frees the timer's slot once it has run
+        QTimer::singleShot(300ms, &view, [&services] { services.windowDrawn(); });
+    });
     QTimer::singleShot(1s, &view, [&services] { services.windowDrawn(); });
 }
 

@@ -194,8 +194,8 @@ TEST(ViewDrag, TheLoweredShipTakesTheMouseWhereNoLabelIsDrawnOverIt)
         QTest::mouseRelease(f.view.windowHandle(), Qt::LeftButton, {}, at);
         QApplication::processEvents();
 
-        EXPECT_EQ(f.form.dragStartX == grip.x() * 15.0f, c.shipPressed);
-        EXPECT_EQ(f.form.dragStartY == grip.y() * 15.0f, c.shipPressed);
+        EXPECT_EQ(f.form.dragStartX == static_cast<float>(grip.x()) * 15.0f, c.shipPressed);
+        EXPECT_EQ(f.form.dragStartY == static_cast<float>(grip.y()) * 15.0f, c.shipPressed);
         EXPECT_FALSE(f.form.ended()) << "the press and release never reach the background";
     }
 }

@@ -14,7 +14,10 @@
 namespace orevin::testing {
 
 struct FakePicture : Picture {
-    FakePicture(std::string source, int width, int height) : source(std::move(source)), width(width), height(height) {}
+    FakePicture(std::string file, int pixelsWide, int pixelsHigh)
+        : source(std::move(file)), width(pixelsWide), height(pixelsHigh)
+    {
+    }
     int widthPixels() const override { return width; }
     int heightPixels() const override { return height; }
     std::string source;
@@ -106,8 +109,8 @@ public:
     static std::size_t codePoints(const std::string& text)
     {
         std::size_t count = 0;
-        for (unsigned char c : text)
-            count += (c & 0xC0) != 0x80;
+        for (const char c : text)
+            count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
         return count;
     }
 

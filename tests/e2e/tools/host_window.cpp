@@ -31,6 +31,12 @@ xcb_window_t openWindow(xcb_connection_t* connection, std::uint16_t width, std::
     return window;
 }
 
+// A window id as the test gives it, in hex or decimal; X ids are 32 bits.
+xcb_window_t windowId(const std::string& text)
+{
+    return static_cast<xcb_window_t>(std::stoul(text, nullptr, 0));
+}
+
 } // namespace
 
 int main()
@@ -56,12 +62,11 @@ int main()
             std::string id;
             std::uint32_t size[2] = {};
             words >> id >> size[0] >> size[1];
-            xcb_configure_window(connection, std::stoul(id, nullptr, 0),
-                                 XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+            xcb_configure_window(connection, windowId(id), XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
         } else if (command == "destroy") {
             std::string id;
             words >> id;
-            xcb_destroy_window(connection, std::stoul(id, nullptr, 0));
+            xcb_destroy_window(connection, windowId(id));
         } else {
             answer = "unknown command";
         }

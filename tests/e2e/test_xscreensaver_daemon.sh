@@ -10,9 +10,12 @@ source "$(dirname "$0")/lib.sh"
 ACCOUNT_PREFIX="orevin-e2e-"
 ACCOUNT="$ACCOUNT_PREFIX$$"
 
+# as_account COMMAND...: runs it as the account, with a home and a runtime
+# folder of its own in the test's folder.
 as_account() {
     setpriv --reuid="$ACCOUNT" --regid="$ACCOUNT" --clear-groups \
-        env HOME="$HOME_DIR" XAUTHORITY="$WORK/xauthority" PATH="$P/bin:/usr/bin:/bin" "$@"
+        env HOME="$HOME_DIR" XDG_RUNTIME_DIR="$WORK/runtime-account" XAUTHORITY="$WORK/xauthority" \
+        PATH="$P/bin:/usr/bin:/bin" "$@"
 }
 
 # remove_account NAME: ends every process of the account, the session bus's
@@ -39,7 +42,8 @@ make_account() {
     useradd --no-create-home --home-dir "$HOME_DIR" --shell /bin/sh --user-group "$ACCOUNT"
     trap 'kill_all; remove_account "$ACCOUNT"; rm -rf "$WORK"' EXIT
     mkdir -p "$HOME_DIR"
-    chown "$ACCOUNT:" "$HOME_DIR"
+    mkdir -m 700 "$WORK/runtime-account"
+    chown "$ACCOUNT:" "$HOME_DIR" "$WORK/runtime-account"
     chmod o+x "$WORK"
     cp "$XAUTHORITY" "$WORK/xauthority"
     chown "$ACCOUNT" "$WORK/xauthority"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # dpkg-build.sh OUTPUT_DIR: builds the Debian package from this source tree
-# with dpkg-buildpackage, on all processors (JOBS=N for fewer); the .deb, its
-# debug symbols, .buildinfo and .changes land in OUTPUT_DIR. The Build-Depends
-# must be installed (packaging/build-deb.sh installs them).
+# with dpkg-buildpackage, on all processors unless DEB_BUILD_OPTIONS holds
+# parallel=N; the .deb, its debug symbols, .buildinfo and .changes land in
+# OUTPUT_DIR. The Build-Depends must be installed (packaging/build-deb.sh
+# installs them).
 #
 # dpkg-buildpackage writes beside the source folder, so the tree is copied to
 # OUTPUT_DIR/orevin first, times kept. The copy keeps its build folder between
@@ -24,4 +25,6 @@ rsync -a --delete --filter='- /obj-*/' \
     --filter='H /debian/*debhelper*' \
     "$root/" "$source/"
 cd "$source"
-dpkg-buildpackage -us -uc -b --no-pre-clean -j"${JOBS:-auto}"
+jobs=(-jauto)
+[[ " ${DEB_BUILD_OPTIONS:-} " == *" parallel="* ]] && jobs=()
+dpkg-buildpackage -us -uc -b --no-pre-clean "${jobs[@]}"

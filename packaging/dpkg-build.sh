@@ -16,6 +16,8 @@ output="${1:?usage: dpkg-build.sh OUTPUT_DIR}"
 mkdir -p "$output"
 output="$(cd "$output" && pwd)"
 source="$output/orevin"
+# Packages of an earlier version are not this build's.
+rm -f "$output"/*.deb "$output"/*.buildinfo "$output"/*.changes
 
 # Only the sources are copied. What debhelper left in the copy goes, so each
 # run starts from the sources and leaves the same package; the build folder stays.

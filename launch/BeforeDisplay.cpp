@@ -49,6 +49,8 @@ int unregisterProgram(std::ostream& out, std::ostream& err)
         return 0;
     }
     out << "Оревин убран из списка заставок XScreenSaver: " << unregistration.file.string() << '\n';
+    if (unregistration.deleted)
+        out << "В файле не было ничего, кроме записи Оревина, и он удалён.\n";
     if (unregistration.backup)
         out << "Прежний файл сохранён как " << unregistration.backup->string() << '\n';
     return 0;

@@ -6,8 +6,8 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
-deb="$(ls -t "$BUILD"/orevin_*_amd64.deb 2>/dev/null | head -n 1)"
-[ -n "$deb" ] || { echo "sizes.sh: no .deb in $BUILD; run packaging/build-deb.sh first" >&2; exit 1; }
+deb="$(ls -t "$ROOT"/build-deb/orevin_*_amd64.deb 2>/dev/null | head -n 1)"
+[ -n "$deb" ] || { echo "sizes.sh: no .deb in $ROOT/build-deb; run packaging/build-deb.sh first" >&2; exit 1; }
 
 tree="$(mktemp -d)"
 trap 'rm -rf "$tree"' EXIT

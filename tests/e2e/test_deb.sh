@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The Debian package that cpack builds: its control fields and file list, strict
-# permissions, a stripped and hardened program without compiler notes,
-# compressed documents, a machine-readable copyright, and from lintian, even
-# pedantic, only the two notes its layout brings (below). As
+# The Debian package that dpkg-buildpackage builds from debian/ (the
+# e2e_package_build fixture, in the POSIX locale): its control fields and file
+# list, strict permissions, a stripped and hardened program without compiler
+# notes, compressed documents, a machine-readable copyright, and from lintian,
+# even pedantic, only the two notes its layout brings (below). As
 # root, where orevin is not installed yet, it is installed with apt-get, runs
 # for an unprivileged user, and apt-get purge takes every file away again.
 source "$(dirname "$0")/lib.sh"
@@ -23,17 +24,16 @@ packaged_files=(
     "usr/share/icons/hicolor/16x16/apps/orevin.png"
     "usr/share/icons/hicolor/256x256/apps/orevin.png"
     "usr/share/man/man1/orevin.1.gz"
+    "usr/share/metainfo/org.example.orevin.metainfo.xml"
     "usr/share/doc/orevin/copyright"
     "usr/share/doc/orevin/changelog.gz"
 )
 
 required_depends=(libc6 libqt6widgets6 libqt6gui6 libsdl2-mixer-2.0-0 qt6-wayland timgm6mb-soundfont fonts-liberation2)
 
-build_package() {
-    bash "$(dirname "$0")/../../packaging/cpack-deb.sh" "$OREVIN_BUILD_DIR" "$WORK/package" >"$WORK/cpack.log" 2>&1 ||
-        { cat "$WORK/cpack.log" >&2; fail "cpack failed"; }
-    DEB="$WORK/package/orevin_${VERSION}_amd64.deb"
-    [ -f "$DEB" ] || fail "no $(basename "$DEB") in $(ls "$WORK/package")"
+find_package() {
+    DEB="$OREVIN_BUILD_DIR/deb/orevin_${VERSION}_amd64.deb"
+    [ -f "$DEB" ] || fail "no $(basename "$DEB") in $OREVIN_BUILD_DIR/deb"
 }
 
 check_control() {
@@ -160,7 +160,7 @@ purge() {
 }
 
 steps() {
-    build_package
+    find_package
     check_control
     check_files
     check_hardening

@@ -9,5 +9,6 @@ source "$(dirname "$0")/../scripts/setup.sh"
 bash "$ROOT/packaging/dpkg-build.sh" "$ROOT/build-deb"
 version="$(dpkg-parsechangelog -l "$ROOT/debian/changelog" -S Version)"
 deb="$ROOT/build-deb/orevin_${version}_$(dpkg --print-architecture).deb"
-lintian -I --pedantic --fail-on error "$deb"
+# lintian leaves a file of its own in TMPDIR: the build's folder holds it.
+TMPDIR="$(dirname "$deb")" lintian -I --pedantic --fail-on error "$deb"
 echo "Package: $deb"

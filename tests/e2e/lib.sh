@@ -54,6 +54,10 @@ e2e_setup() {
     # A lock folder of this test's own, so parallel runs never see each other.
     export XDG_RUNTIME_DIR="$WORK/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # The temporary files of every tool the test runs go with it (lintian's
+    # would stay in /tmp).
+    export TMPDIR="$WORK/tmp"
+    mkdir "$TMPDIR"
     export OREVIN_DRIVE_C="$OREVIN_BUILD_DIR/drive_c"
     export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 }

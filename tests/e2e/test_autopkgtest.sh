@@ -41,7 +41,9 @@ steps() {
     mkdir "$WORK/source"
     cp -r "$ROOT/debian" "$WORK/source/"
     local code=0
-    autopkgtest --output-dir "$WORK/results" "$DEB" "$WORK/source" -- null >"$WORK/autopkgtest.log" 2>&1 || code=$?
+    # Its own temporary folder, which it removes, must be open to apt's
+    # unprivileged fetcher: not below WORK.
+    TMPDIR=/tmp autopkgtest --output-dir "$WORK/results" "$DEB" "$WORK/source" -- null >"$WORK/autopkgtest.log" 2>&1 || code=$?
     if [ "$code" != 0 ]; then
         sed -n '/@@@@ summary/,$p' "$WORK/autopkgtest.log" >&2
         grep -h . "$WORK"/results/*-stderr 2>/dev/null | head -n 40 >&2 || true

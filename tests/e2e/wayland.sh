@@ -67,7 +67,7 @@ start_sway() {
     local folder="$XDG_RUNTIME_DIR" as=()
     if [ "$(id -u)" = 0 ]; then
         # Not below WORK, which nobody may not enter.
-        folder="$(mktemp -d)"
+        folder="$(mktemp -d -p /tmp)"
         trap 'kill_all; rm -rf "$WORK" "'"$folder"'"' EXIT
         chown nobody:nogroup "$folder"
         as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)

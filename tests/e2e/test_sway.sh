@@ -130,7 +130,7 @@ SCRIPT
 steps() {
     STATE="$WORK/state.txt"
     start_sway "output HEADLESS-1 mode 1024x768 position 0 0" \
-        "bar {" "    position top" "    status_command echo bar" "}"
+        "bar {" "    position top" "}"
     one_output
     output_resized
     window_opened_later

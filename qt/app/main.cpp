@@ -52,6 +52,8 @@ int main(int argc, char* argv[])
     // Before the warm-up's thread exists: setenv is no safe neighbour to getenv.
     if (start.qtPlatform)
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*start.qtPlatform));
+    if (start.sessionBus)
+        qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray::fromStdString(*start.sessionBus));
     const std::string switches = orevin::launch::screensaverSwitches(start.line);
     orevin::warmUpForLoad(switches);
     orevin::reportDisplayFailureBriefly();

@@ -160,6 +160,44 @@ no_display() {
     calendar_comes_up "a start after one without a display"
 }
 
+# A small open-file limit (`ulimit -n` sets the hard one too): the calendar
+# comes up and ends on a key, with no line of a library on stderr; where too
+# few descriptors are left it ends with one line of its own and code 1. A
+# small soft limit alone is raised.
+open_file_limits() {
+    local name limit outcome errors="$WORK/stderr-limit"
+    while IFS='|' read -r name limit outcome; do
+        # Started as from a terminal: no descriptor but the three standard
+        # ones, whatever the test's runner left open. The clock stays real:
+        # the faked one holds descriptors of its own.
+        (
+            cd "$OREVIN_INSTALL_DIR"
+            for fd in $(ls "/proc/$BASHPID/fd"); do [ "$fd" -le 2 ] || eval "exec $fd>&-"; done
+            ulimit $limit
+            exec ./orevin
+        ) 2>"$errors" &
+        ORE_PID=$!
+        PIDS+=("$ORE_PID")
+        if [ "$outcome" = up ]; then
+            wait_window '^Form1$' 15 "$name"
+            expect_running 0.5 "$name: it ended by itself"
+            press x
+            wait_exit
+            [ "$EXIT_CODE" = 0 ] || fail "$name: exit code $EXIT_CODE"
+            [ -z "$(grep -v '^orevin: ' "$errors")" ] || fail "$name: a library's lines on stderr: $(cat "$errors")"
+        else
+            wait_exit 10
+            [ "$EXIT_CODE" = 1 ] || fail "$name: exit code $EXIT_CODE"
+            [ "$(wc -l <"$errors")" = 1 ] || fail "$name: stderr is not one line: $(cat "$errors")"
+            grep -q '^orevin: ' "$errors" || fail "$name: $(cat "$errors")"
+        fi
+    done <<'CASES'
+16 descriptors|-n 16|up
+16 descriptors, a higher hard limit|-Sn 16|up
+8 descriptors|-n 8|one line
+CASES
+}
+
 # A display that takes the connection and never says a word: the program
 # gives up with one line and code 1 instead of waiting for ever.
 silent_display() {
@@ -184,6 +222,7 @@ held = [s.accept()[0] for _ in range(4)]; time.sleep(3600)' "/tmp/.X11-unix/X$nu
 
 steps() {
     no_display
+    open_file_limits
     silent_display
     lock_folders
     planted_links

@@ -139,24 +139,25 @@ early_signals() {
     [ "$EXIT_CODE" = 0 ] || fail "SIGTERM during the warning box: exit code $EXIT_CODE"
 }
 
-# No display at all, or one nobody answers at: one line on stderr and code 1,
-# no abort.
+# No display at all, one nobody answers at, or one that refuses the
+# connection (a wrong cookie on a server that checks them): one line on
+# stderr, the program's own, and code 1, no abort.
 no_display() {
-    local display errors
-    for display in "" ":987"; do
-        errors="$WORK/stderr-display"
-        if [ -z "$display" ]; then
-            (cd "$OREVIN_INSTALL_DIR" && exec env -u DISPLAY ./orevin) 2>"$errors" &
-        else
-            (cd "$OREVIN_INSTALL_DIR" && exec env DISPLAY="$display" ./orevin) 2>"$errors" &
-        fi
+    local name variable errors="$WORK/stderr-display"
+    xauth -q -f "$WORK/wrong-cookie" add "$DISPLAY" . 0123456789abcdef0123456789abcdef 2>/dev/null
+    while IFS='|' read -r name variable; do
+        (cd "$OREVIN_INSTALL_DIR" && exec env "${variable/@WORK@/$WORK}" ./orevin) 2>"$errors" &
         ORE_PID=$!
         PIDS+=("$ORE_PID")
         wait_exit 10
-        [ "$EXIT_CODE" = 1 ] || fail "display '$display': exit code $EXIT_CODE"
-        [ "$(wc -l <"$errors")" = 1 ] || fail "display '$display': stderr is not one line: $(cat "$errors")"
-        grep -q '^orevin: ' "$errors" || fail "display '$display': $(cat "$errors")"
-    done
+        [ "$EXIT_CODE" = 1 ] || fail "$name: exit code $EXIT_CODE"
+        [ "$(wc -l <"$errors")" = 1 ] || fail "$name: stderr is not one line: $(cat "$errors")"
+        grep -q '^orevin: ' "$errors" || fail "$name: $(cat "$errors")"
+    done <<'CASES'
+no DISPLAY|-uDISPLAY
+nobody at the display|DISPLAY=:987
+a wrong cookie|XAUTHORITY=@WORK@/wrong-cookie
+CASES
     calendar_comes_up "a start after one without a display"
 }
 

@@ -15,12 +15,13 @@ RUN_PACKAGES=(
 HEADLESS_PACKAGES=(xvfb xauth xdotool imagemagick)
 # The .deb: dpkg-shlibdeps and Debian's build flags, lintian.
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
-# The tests: GoogleTest, the faked clock, a second X server for two monitors,
-# the checks of the installed files, XScreenSaver, the window managers (and
-# what marco and xfwm4 need to start), the Wayland compositors and their
-# screenshot and key tools, and clang for the sanitizer and fuzz builds.
+# The tests: GoogleTest, the faked clock, strace for what a start runs, a
+# second X server for two monitors, the checks of the installed files,
+# XScreenSaver, the window managers (and what marco and xfwm4 need to
+# start), the Wayland compositors and their screenshot and key tools, and
+# clang for the sanitizer and fuzz builds.
 TEST_PACKAGES=(
-    libgtest-dev python3 faketime
+    libgtest-dev python3 faketime strace
     x11-utils x11-xserver-utils xserver-xephyr libxcb-damage0-dev
     desktop-file-utils libxml2-utils man-db xscreensaver
     xfwm4 openbox marco mutter fluxbox icewm mate-settings-daemon-common dbus-daemon

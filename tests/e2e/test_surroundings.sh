@@ -166,15 +166,15 @@ CASES
 # few descriptors are left it ends with one line of its own and code 1. A
 # small soft limit alone is raised.
 open_file_limits() {
-    local name limit outcome errors="$WORK/stderr-limit"
-    while IFS='|' read -r name limit outcome; do
+    local name flag count outcome errors="$WORK/stderr-limit"
+    while IFS='|' read -r name flag count outcome; do
         # Started as from a terminal: no descriptor but the three standard
         # ones, whatever the test's runner left open. The clock stays real:
         # the faked one holds descriptors of its own.
         (
-            cd "$OREVIN_INSTALL_DIR"
-            for fd in $(ls "/proc/$BASHPID/fd"); do [ "$fd" -le 2 ] || eval "exec $fd>&-"; done
-            ulimit $limit
+            cd "$OREVIN_INSTALL_DIR" || exit
+            for fd in "/proc/$BASHPID/fd/"*; do [ "${fd##*/}" -le 2 ] || eval "exec ${fd##*/}>&-"; done
+            ulimit "$flag" "$count"
             exec ./orevin
         ) 2>"$errors" &
         ORE_PID=$!
@@ -185,7 +185,7 @@ open_file_limits() {
             press x
             wait_exit
             [ "$EXIT_CODE" = 0 ] || fail "$name: exit code $EXIT_CODE"
-            [ -z "$(grep -v '^orevin: ' "$errors")" ] || fail "$name: a library's lines on stderr: $(cat "$errors")"
+            ! grep -qv '^orevin: ' "$errors" || fail "$name: a library's lines on stderr: $(cat "$errors")"
         else
             wait_exit 10
             [ "$EXIT_CODE" = 1 ] || fail "$name: exit code $EXIT_CODE"
@@ -193,9 +193,9 @@ open_file_limits() {
             grep -q '^orevin: ' "$errors" || fail "$name: $(cat "$errors")"
         fi
     done <<'CASES'
-16 descriptors|-n 16|up
-16 descriptors, a higher hard limit|-Sn 16|up
-8 descriptors|-n 8|one line
+16 descriptors|-n|16|up
+16 descriptors, a higher hard limit|-Sn|16|up
+8 descriptors|-n|8|one line
 CASES
 }
 

@@ -20,7 +20,7 @@ start_traced() {
     while [ $# -gt 0 ] && [ "$1" != "--" ]; do environment+=("$1"); shift; done
     [ "${1:-}" = "--" ] && shift
     (cd "$OREVIN_INSTALL_DIR" && exec env "${environment[@]}" OREVIN_BUS_TEST="$WORK" \
-        strace -f -qq -e trace=execve,connect -o "$WORK/$name.trace" \
+        strace -f --seccomp-bpf -qq -e trace=execve,connect -o "$WORK/$name.trace" \
         -E LD_PRELOAD="$FAKETIME_LIBRARY" -E FAKETIME="@$DAY" -E FAKETIME_DONT_FAKE_MONOTONIC=1 \
         -E FAKETIME_NO_CACHE=1 ./orevin "$@") &
     ORE_PID=$!

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Prints the sizes the README gives, as a table: the .deb that
+# Prints the sizes ARCHITECTURE.md gives, as a table: the .deb that
 # packaging/build-deb.sh built, what it installs, and the installation tree
 # of `cmake --install` with and without --strip. Run it after build-deb.sh.
 set -euo pipefail

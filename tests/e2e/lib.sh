@@ -292,9 +292,9 @@ start_window_manager() {
     *) fail "no window manager '$1'" ;;
     esac
     mkdir -p "$WORK/home"
-    # xfwm4 reads its settings from xfconfd, which a session bus starts; a
-    # manager that finds no bus would start one of its own that outlives the test.
-    if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    # xfwm4 reads its settings from xfconfd, which a session bus starts; the
+    # bus's socket in the test's folder.
+    if [ "${command[0]}" = xfwm4 ]; then
         local bus
         bus="$(dbus-daemon --session --fork --address="unix:dir=$WORK" --print-address=1 --print-pid=1)"
         PIDS+=("$(sed -n 2p <<<"$bus")")

@@ -19,6 +19,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -101,5 +103,14 @@ int main(int argc, char* argv[])
         orevin::onSignal(&view, SIGUSR1, [&form, &view, stateFile] { orevin::writeStateDump(form, view, stateFile); });
     startMusicAfterFirstPicture(view, services);
     target->show();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // The locks are released and the window is to go at once. The audio side
+    // may be stuck for ever in a device or a sound server, holding locks of
+    // its own: nothing of it is waited for or torn down.
+    if (services.musicStarted()) {
+        std::cout.flush();
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }

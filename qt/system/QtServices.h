@@ -47,6 +47,9 @@ public:
 
     // The window's first picture is on the screen: a play the load sent may start.
     void windowDrawn();
+    // Whether the music was ever asked for: then nothing of the audio side is
+    // waited for at the end (the process ends with std::_Exit).
+    bool musicStarted() const { return music_.playerStarted(); }
 
 private:
     bool holdsMusicLock();

@@ -1,6 +1,7 @@
 #include "platform/MciPlayer.h"
 
 #include "platform/AudioLibrary.h"
+#include "platform/DecodedPieces.h"
 #include "platform/RegularFile.h"
 #include "platform/WaveHeader.h"
 
@@ -56,42 +57,60 @@ std::string soundFontPath()
     return chosen && *chosen ? chosen : defaultSoundFont;
 }
 
-// The kinds the mixer itself tells by a file's extension when it opens the
-// file by name; any other name is told by the file's first bytes.
-Mix_MusicType musicTypeByName(const fs::path& file)
+enum class PieceKind { None, Wave, Midi, Mp3 };
+
+// By the file's extension, or else by its first bytes.
+PieceKind kindOf(const fs::path& file, std::string_view start)
 {
-    struct Kind {
+    struct Extension {
         const char* extension;
-        Mix_MusicType type;
+        PieceKind kind;
     };
-    static constexpr Kind kinds[] = {
-        {".wav", MUS_WAV}, {".mid", MUS_MID}, {".midi", MUS_MID}, {".kar", MUS_MID},
-        {".mp3", MUS_MP3}, {".mpg", MUS_MP3}, {".mpeg", MUS_MP3}, {".mad", MUS_MP3},
+    static constexpr Extension extensions[] = {
+        {".wav", PieceKind::Wave}, {".mid", PieceKind::Midi}, {".midi", PieceKind::Midi}, {".kar", PieceKind::Midi},
+        {".mp3", PieceKind::Mp3},  {".mpg", PieceKind::Mp3},  {".mpeg", PieceKind::Mp3},  {".mad", PieceKind::Mp3},
     };
     const std::string extension = file.extension().string();
-    for (const Kind& kind : kinds) {
-        if (::strcasecmp(extension.c_str(), kind.extension) == 0)
-            return kind.type;
+    for (const Extension& known : extensions) {
+        if (::strcasecmp(extension.c_str(), known.extension) == 0)
+            return known.kind;
     }
-    return MUS_NONE;
+    const auto byte = [&start](std::size_t at) {
+        return at < start.size() ? static_cast<unsigned char>(start[at]) : 0;
+    };
+    if (looksLikeWave(start))
+        return PieceKind::Wave;
+    if (start.starts_with("MThd"))
+        return PieceKind::Midi;
+    // A tag, or the first frame's sync bits.
+    if (start.starts_with("ID3") || (byte(0) == 0xFF && (byte(1) & 0xE0) == 0xE0))
+        return PieceKind::Mp3;
+    return PieceKind::None;
 }
 
 // MIDI sounds at the rate its synthesiser needs, anything else at the mixer's usual one.
-int deviceRateFor(Mix_MusicType type)
+int deviceRateFor(PieceKind kind)
 {
-    return type == MUS_MID ? midiSampleRate : MIX_DEFAULT_FREQUENCY;
+    return kind == PieceKind::Midi ? midiSampleRate : MIX_DEFAULT_FREQUENCY;
 }
 
-// A WAV file, by its name or its first bytes, is given to the mixer only with
-// a header in bounds; the file's offset stays at its start.
-bool waveInBounds(int descriptor, Mix_MusicType type)
+// The whole content of a file of at most maxBytes bytes.
+std::optional<std::string> readAll(RegularFile& file, std::uint64_t maxBytes)
 {
-    std::string start(waveHeaderBytes, '\0');
-    const ssize_t got = ::pread(descriptor, start.data(), start.size(), 0);
-    start.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-    if (type != MUS_WAV && (type != MUS_NONE || !looksLikeWave(start)))
-        return true;
-    return waveHeaderPlayable(start);
+    if (file.sizeWhenOpened() > maxBytes)
+        return std::nullopt;
+    std::string content(static_cast<std::size_t>(file.sizeWhenOpened()), '\0');
+    std::size_t filled = 0;
+    while (filled < content.size()) {
+        const std::optional<std::size_t> got = file.read(content.data() + filled, content.size() - filled);
+        if (!got)
+            return std::nullopt;
+        if (*got == 0)
+            break;
+        filled += *got;
+    }
+    content.resize(filled);
+    return content;
 }
 
 // The mixer reads the piece while it plays, through the descriptor already
@@ -159,7 +178,12 @@ public:
 
     bool loaded() const { return sdl_ != nullptr; }
 
-    bool sounding() const { return sdl_ && sdl_->Mix_PlayingMusic() != 0; }
+    bool sounding() const
+    {
+        if (decoded_)
+            return decoded_->sounding();
+        return sdl_ && sdl_->Mix_PlayingMusic() != 0;
+    }
 
     // The device closed and the libraries unloaded; stop still answers for
     // the file last played.
@@ -167,12 +191,8 @@ public:
     {
         if (!sdl_)
             return;
-        sdl_->Mix_HaltMusic();
-        if (music_)
-            sdl_->Mix_FreeMusic(music_);
-        music_ = nullptr;
+        halt();
         sdl_->Mix_CloseAudio();
-        sdl_->Mix_Quit();
         sdl_->SDL_Quit();
         sdl_.reset();
         soundFont_.reset();
@@ -181,19 +201,42 @@ public:
     }
 
 private:
-    bool play(const fs::path& file)
+    struct Piece {
+        Mix_Music* music = nullptr;
+        std::unique_ptr<DecodedPiece> decoded;
+    };
+
+    static void fillFromDecoded(void* piece, Uint8* stream, int bytes)
     {
-        Mix_Music* piece = load(file);
-        if (!piece)
-            return false;
-        // Cuts off whatever was sounding.
-        if (sdl_->Mix_PlayMusic(piece, 1) != 0) {
-            sdl_->Mix_FreeMusic(piece);
-            return false;
-        }
+        static_cast<DecodedPiece*>(piece)->fill(stream, bytes);
+    }
+
+    void halt()
+    {
+        // Once unhooked, the mixer's thread no longer reads the decoded piece.
+        sdl_->Mix_HookMusic(nullptr, nullptr);
+        decoded_.reset();
+        sdl_->Mix_HaltMusic();
         if (music_)
             sdl_->Mix_FreeMusic(music_);
-        music_ = piece;
+        music_ = nullptr;
+    }
+
+    bool play(const fs::path& file)
+    {
+        Piece piece = load(file);
+        if (!piece.music && !piece.decoded)
+            return false;
+        // Cuts off whatever was sounding.
+        halt();
+        if (piece.decoded) {
+            decoded_ = std::move(piece.decoded);
+            sdl_->Mix_HookMusic(fillFromDecoded, decoded_.get());
+        } else if (sdl_->Mix_PlayMusic(piece.music, 1) != 0) {
+            sdl_->Mix_FreeMusic(piece.music);
+            return false;
+        }
+        music_ = piece.music;
         lastPlayed_ = file.lexically_normal();
         return true;
     }
@@ -203,37 +246,54 @@ private:
         if (lastPlayed_.empty() || file.lexically_normal() != lastPlayed_)
             return false;
         if (sdl_)
-            sdl_->Mix_HaltMusic();
+            halt();
         return true;
     }
 
     // Everything a play does before the sound starts.
-    Mix_Music* load(const fs::path& file)
+    Piece load(const fs::path& file)
     {
         // Opened before the device, so a missing file costs no device.
         std::optional<RegularFile> opened = RegularFile::open(file);
-        const Mix_MusicType type = musicTypeByName(file);
-        if (!opened || (type == MUS_MID && opened->sizeWhenOpened() > largestMidiFile))
-            return nullptr;
-        const int descriptor = opened->release();
-        if (!waveInBounds(descriptor, type) || !openAudio(deviceRateFor(type))) {
-            ::close(descriptor);
-            return nullptr;
-        }
-        SDL_RWops* source = readerOf(*sdl_, descriptor);
-        if (!source)
-            return nullptr;
-        return sdl_->Mix_LoadMUSType_RW(source, type, SDL_TRUE);
+        if (!opened)
+            return {};
+        std::string start(waveHeaderBytes, '\0');
+        const ssize_t got = ::pread(opened->descriptor(), start.data(), start.size(), 0);
+        start.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+        const PieceKind kind = kindOf(file, start);
+        // A WAV header no sound has would crash the mixer or swell it.
+        if (kind == PieceKind::None || (kind == PieceKind::Wave && !waveHeaderPlayable(start)))
+            return {};
+        std::optional<std::string> midi;
+        if (kind == PieceKind::Midi && !(midi = readAll(*opened, largestMidiFile)))
+            return {};
+        int rate = 0;
+        if (!openAudio(deviceRateFor(kind), rate))
+            return {};
+        if (kind == PieceKind::Midi)
+            return {nullptr, soundFont_ ? synthesisedMidi(*sdl_, *midi, *soundFont_, rate) : nullptr};
+        if (kind == PieceKind::Mp3)
+            return {nullptr, decodedMp3(*sdl_, std::move(*opened), rate)};
+        SDL_RWops* source = readerOf(*sdl_, opened->release());
+        return {source ? sdl_->Mix_LoadMUSType_RW(source, MUS_WAV, SDL_TRUE) : nullptr, nullptr};
     }
 
     // The rate counts only when the device opens: one that is open already
-    // keeps its rate, so a play never cuts off what sounds before it can succeed.
-    bool openAudio(int rate)
+    // keeps its rate, so a play never cuts off what sounds before it can
+    // succeed. `rate` is the device's.
+    bool openAudio(int wanted, int& rate)
     {
-        if (sdl_)
-            return true;
-        // The soundfont is opened as any other file: only a regular one, never
-        // waited on. The synthesiser reads it through this descriptor.
+        if (!sdl_ && !openDevice(wanted))
+            return false;
+        Uint16 format = 0;
+        int channels = 0;
+        // The pieces decoded here are stereo.
+        return sdl_->Mix_QuerySpec(&rate, &format, &channels) != 0 && channels == 2;
+    }
+
+    bool openDevice(int rate)
+    {
+        // The soundfont is opened as any other file: only a regular one, never waited on.
         soundFont_ = RegularFile::open(soundFontPath());
         LoadedAudioLibrary sdl = loadAudioLibrary();
         if (!sdl)
@@ -242,20 +302,7 @@ private:
         // longer end on them.
         sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         quietenAudioLibraries(*sdl);
-        // MIDI sounds through the soundfont chosen here or not at all, never through
-        // whatever other synthesiser configuration the system happens to have.
-        sdl->SDL_SetHint("SDL_MIXER_DISABLE_TIMIDITY", "1");
-        const std::string soundFont =
-            soundFont_ ? "/proc/self/fd/" + std::to_string(soundFont_->descriptor()) : std::string("/nonexistent");
-        sdl->Mix_SetSoundFonts(soundFont.c_str());
-        if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            sdl->SDL_Quit();
-            return false;
-        }
-        // Whatever decoders there are; WAV needs none, so a partial result is no failure.
-        sdl->Mix_Init(MIX_INIT_MID | MIX_INIT_MP3);
-        if (sdl->Mix_OpenAudio(rate, AUDIO_S16SYS, 2, 2048) != 0) {
-            sdl->Mix_Quit();
+        if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || sdl->Mix_OpenAudio(rate, AUDIO_S16SYS, 2, 2048) != 0) {
             sdl->SDL_Quit();
             return false;
         }
@@ -266,6 +313,7 @@ private:
     LoadedAudioLibrary sdl_;
     std::optional<RegularFile> soundFont_;
     Mix_Music* music_ = nullptr;
+    std::unique_ptr<DecodedPiece> decoded_;
     fs::path lastPlayed_; // of the last successful play; empty before any
 };
 

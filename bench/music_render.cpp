@@ -1,5 +1,5 @@
 // Plays muz\orevin.mid of a folder through the program's media command player
-// into SDL's disk audio driver in real time, and tells the CPU time it
+// into SDL's disk audio driver as fast as it renders, and tells the CPU time it
 // took. bench/music.sh runs it for the program before and after a change.
 //
 //     bench_music_render FOLDER OUTPUT.raw
@@ -44,8 +44,7 @@ int main(int argc, char** argv)
     }
     ::setenv("SDL_AUDIODRIVER", "disk", 1);
     ::setenv("SDL_DISKAUDIOFILE", argv[2], 1);
-    // In real time: the player looks for the piece's end a few times a second,
-    // and a device that took no time would fill those moments with seconds.
+    ::setenv("SDL_DISKAUDIODELAY", "0", 1); // no waiting for a device: render as fast as it can
     const orevin::PathRoots roots{argv[1], argv[1]};
     orevin::MciPlayer player;
     const auto result = [&player] {

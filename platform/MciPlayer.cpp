@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -141,13 +142,8 @@ void quietenAudioLibraries(const AudioLibrary& sdl)
     if (auto setAlsaHandler = reinterpret_cast<int (*)(AlsaHandler)>(sdl.find("snd_lib_error_set_handler")))
         setAlsaHandler(discardAlsaMessage);
 
-    using FluidLogFunction = void (*)(int, const char*, void*);
-    constexpr int fluidLogLevels = 5; // panic, error, warning, information, debug
-    if (auto setFluidLog =
-            reinterpret_cast<FluidLogFunction (*)(int, FluidLogFunction, void*)>(sdl.find("fluid_set_log_function"))) {
-        for (int level = 0; level < fluidLogLevels; ++level)
-            setFluidLog(level, nullptr, nullptr);
-    }
+    for (int level = 0; level < LAST_LOG_LEVEL; ++level)
+        sdl.fluid_set_log_function(level, nullptr, nullptr);
 }
 
 struct Job {
@@ -159,7 +155,8 @@ struct Job {
 // libraries, the device, the piece last played and its soundfont.
 class AudioSide {
 public:
-    AudioSide() = default;
+    // pieceEnded: called by the mixer's thread when a decoded piece is over.
+    explicit AudioSide(std::function<void()> pieceEnded) : pieceEnded_(std::move(pieceEnded)) {}
     AudioSide(const AudioSide&) = delete;
     AudioSide& operator=(const AudioSide&) = delete;
     ~AudioSide() { close(); }
@@ -206,9 +203,12 @@ private:
         std::unique_ptr<DecodedPiece> decoded;
     };
 
-    static void fillFromDecoded(void* piece, Uint8* stream, int bytes)
+    static void fillFromDecoded(void* side, Uint8* stream, int bytes)
     {
-        static_cast<DecodedPiece*>(piece)->fill(stream, bytes);
+        const AudioSide& audio = *static_cast<AudioSide*>(side);
+        audio.decoded_->fill(stream, bytes);
+        if (!audio.decoded_->sounding())
+            audio.pieceEnded_();
     }
 
     void halt()
@@ -231,7 +231,7 @@ private:
         halt();
         if (piece.decoded) {
             decoded_ = std::move(piece.decoded);
-            sdl_->Mix_HookMusic(fillFromDecoded, decoded_.get());
+            sdl_->Mix_HookMusic(fillFromDecoded, this);
         } else if (sdl_->Mix_PlayMusic(piece.music, 1) != 0) {
             sdl_->Mix_FreeMusic(piece.music);
             return false;
@@ -310,6 +310,7 @@ private:
         return true;
     }
 
+    std::function<void()> pieceEnded_;
     LoadedAudioLibrary sdl_;
     std::optional<RegularFile> soundFont_;
     Mix_Music* music_ = nullptr;
@@ -345,6 +346,7 @@ struct MciPlayer::Shared {
     bool abandoned = false;
     std::atomic<bool> sounding = false;
     std::atomic<bool> deviceOpen = false;
+    std::atomic<bool> pieceEnded = false; // told by the mixer's thread
     int readEnd = -1;
     int writeEnd = -1;
 };
@@ -355,7 +357,11 @@ void serve(const std::shared_ptr<MciPlayer::Shared>& shared)
 {
     // Named, so that whoever looks at the process sees which thread is the music's.
     ::pthread_setname_np(::pthread_self(), "orevin-music");
-    AudioSide audio;
+    // The end is looked for a few times a second, and told at once where the player decodes the piece.
+    AudioSide audio([&shared] {
+        shared->pieceEnded = true;
+        shared->wake.notify_one();
+    });
     std::unique_lock lock(shared->mutex);
     for (;;) {
         if (!shared->jobs.empty()) {
@@ -386,7 +392,9 @@ void serve(const std::shared_ptr<MciPlayer::Shared>& shared)
         shared->deviceOpen = audio.loaded();
         lock.lock();
         if (sounding)
-            shared->wake.wait_for(lock, endWatch, [&] { return !shared->jobs.empty() || shared->abandoned; });
+            shared->wake.wait_for(lock, endWatch, [&] {
+                return !shared->jobs.empty() || shared->abandoned || shared->pieceEnded.exchange(false);
+            });
     }
 }
 

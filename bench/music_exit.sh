@@ -16,6 +16,9 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="$ROOT/build"
 RUNS="${1:-3}"
+# For a quick look: BENCH_CPU_SECONDS=2 BENCH_AFTER_SECONDS=10 (the piece then still sounds).
+CPU_SECONDS="${BENCH_CPU_SECONDS:-20}"
+AFTER_SECONDS="${BENCH_AFTER_SECONDS:-45}"
 source "$ROOT/bench/common.sh"
 bench_prepare bench/music_exit.sh
 cmake --build "$BUILD" --target bench_plain_player -j 2 >/dev/null
@@ -31,8 +34,8 @@ start() {
     case "$1" in
     music) (cd "$INSTALL_DIR" && exec ./orevin) & TITLE=Form1 ;;
     quiet) (cd "$WORK/quiet" && exec "$INSTALL_DIR/orevin") & TITLE=Form1 ;;
-    plain) "$PLAIN" "$PIECE" & TITLE=Plain ;;
-    bare) "$PLAIN" /nonexistent.mid & TITLE=Plain ;;
+    plain) "$PLAIN" "$PIECE" 2>/dev/null & TITLE=Plain ;;
+    bare) "$PLAIN" /nonexistent.mid 2>/dev/null & TITLE=Plain ;;
     esac
     PID=$!
     STARTED=$EPOCHREALTIME
@@ -53,9 +56,16 @@ until_seconds() {
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$PID/status"; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$PID/stat"; }
 
-# key: presses a key and prints the milliseconds to the window's and the process's end.
+# alive: the program runs (a zombie, ended and not yet waited for, does not).
+alive() {
+    local state
+    read -r _ _ state _ 2>/dev/null <"/proc/$PID/stat" && [ "$state" != Z ]
+}
+
+# key: presses a key; WINDOW_MS and PROCESS_MS hold the milliseconds to the
+# window's and the process's end.
 key() {
-    rm -f "$WORK/xev.fifo"
+    rm -f "$WORK/xev.fifo" "$WORK/gone"
     mkfifo "$WORK/xev.fifo"
     stdbuf -oL xev -id "$WINDOW" -event structure >"$WORK/xev.fifo" 2>/dev/null &
     local watcher=$!
@@ -67,7 +77,7 @@ key() {
     xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
     local pressed=$EPOCHREALTIME
     xdotool key x
-    while kill -0 "$PID" 2>/dev/null; do :; done
+    while alive; do :; done
     local ended=$EPOCHREALTIME
     wait "$PID" 2>/dev/null || true
     sleep 0.2
@@ -75,7 +85,8 @@ key() {
     wait "$watcher" "$reader" 2>/dev/null || true
     local gone
     gone="$(head -n 1 "$WORK/gone")"
-    awk -v p="$pressed" -v g="${gone:-0}" -v e="$ended" 'BEGIN { printf "%.1f %.1f\n", (g - p) * 1000, (e - p) * 1000 }'
+    WINDOW_MS="$(awk -v p="$pressed" -v g="${gone:-0}" 'BEGIN { printf "%.1f", (g - p) * 1000 }')"
+    PROCESS_MS="$(awk -v p="$pressed" -v e="$ended" 'BEGIN { printf "%.1f", (e - p) * 1000 }')"
 }
 
 : >"$WORK/figures"
@@ -86,21 +97,21 @@ for run in $(seq "$RUNS"); do
         until_seconds 8
         rss="$(rss_kib)"
         ticks="$(cpu_ticks)"
-        sleep 20
-        cpu=$((($(cpu_ticks) - ticks) * 1000 / $(getconf CLK_TCK) * 3))
-        read -r window process <<<"$(key)"
+        sleep "$CPU_SECONDS"
+        cpu=$((($(cpu_ticks) - ticks) * 1000 * 60 / $(getconf CLK_TCK) / CPU_SECONDS))
+        key
         echo "$kind sounding_rss $rss" >>"$WORK/figures"
         echo "$kind sounding_cpu $cpu" >>"$WORK/figures"
-        echo "$kind sounding_window $window" >>"$WORK/figures"
-        echo "$kind sounding_process $process" >>"$WORK/figures"
+        echo "$kind sounding_window $WINDOW_MS" >>"$WORK/figures"
+        echo "$kind sounding_process $PROCESS_MS" >>"$WORK/figures"
 
         start "$kind"
-        until_seconds 45
+        until_seconds "$AFTER_SECONDS"
         rss="$(rss_kib)"
-        read -r window process <<<"$(key)"
+        key
         echo "$kind after_rss $rss" >>"$WORK/figures"
-        echo "$kind after_window $window" >>"$WORK/figures"
-        echo "$kind after_process $process" >>"$WORK/figures"
+        echo "$kind after_window $WINDOW_MS" >>"$WORK/figures"
+        echo "$kind after_process $PROCESS_MS" >>"$WORK/figures"
     done
 done
 

@@ -60,8 +60,8 @@ std::string soundFontPath()
 
 enum class PieceKind { None, Wave, Midi, Mp3 };
 
-// By the file's extension, or else by its first bytes.
-PieceKind kindOf(const fs::path& file, std::string_view start)
+// By the file's extension, as the original service tells them.
+PieceKind kindOf(const fs::path& file)
 {
     struct Extension {
         const char* extension;
@@ -76,16 +76,6 @@ PieceKind kindOf(const fs::path& file, std::string_view start)
         if (::strcasecmp(extension.c_str(), known.extension) == 0)
             return known.kind;
     }
-    const auto byte = [&start](std::size_t at) {
-        return at < start.size() ? static_cast<unsigned char>(start[at]) : 0;
-    };
-    if (looksLikeWave(start))
-        return PieceKind::Wave;
-    if (start.starts_with("MThd"))
-        return PieceKind::Midi;
-    // A tag, or the first frame's sync bits.
-    if (start.starts_with("ID3") || (byte(0) == 0xFF && (byte(1) & 0xE0) == 0xE0))
-        return PieceKind::Mp3;
     return PieceKind::None;
 }
 
@@ -93,25 +83,6 @@ PieceKind kindOf(const fs::path& file, std::string_view start)
 int deviceRateFor(PieceKind kind)
 {
     return kind == PieceKind::Midi ? midiSampleRate : MIX_DEFAULT_FREQUENCY;
-}
-
-// The whole content of a file of at most maxBytes bytes.
-std::optional<std::string> readAll(RegularFile& file, std::uint64_t maxBytes)
-{
-    if (file.sizeWhenOpened() > maxBytes)
-        return std::nullopt;
-    std::string content(static_cast<std::size_t>(file.sizeWhenOpened()), '\0');
-    std::size_t filled = 0;
-    while (filled < content.size()) {
-        const std::optional<std::size_t> got = file.read(content.data() + filled, content.size() - filled);
-        if (!got)
-            return std::nullopt;
-        if (*got == 0)
-            break;
-        filled += *got;
-    }
-    content.resize(filled);
-    return content;
 }
 
 // The mixer reads the piece while it plays, through the descriptor already
@@ -254,18 +225,18 @@ private:
     Piece load(const fs::path& file)
     {
         // Opened before the device, so a missing file costs no device.
+        const PieceKind kind = kindOf(file);
         std::optional<RegularFile> opened = RegularFile::open(file);
-        if (!opened)
+        if (!opened || kind == PieceKind::None)
             return {};
         std::string start(waveHeaderBytes, '\0');
         const ssize_t got = ::pread(opened->descriptor(), start.data(), start.size(), 0);
         start.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-        const PieceKind kind = kindOf(file, start);
         // A WAV header no sound has would crash the mixer or swell it.
-        if (kind == PieceKind::None || (kind == PieceKind::Wave && !waveHeaderPlayable(start)))
+        if (kind == PieceKind::Wave && !waveHeaderPlayable(start))
             return {};
         std::optional<std::string> midi;
-        if (kind == PieceKind::Midi && !(midi = readAll(*opened, largestMidiFile)))
+        if (kind == PieceKind::Midi && !(midi = readRegularFile(file, largestMidiFile)))
             return {};
         int rate = 0;
         if (!openAudio(deviceRateFor(kind), rate))
@@ -339,6 +310,14 @@ struct MciPlayer::Shared {
         }
     }
 
+    // With the mutex held: the result, and a byte for the notifier.
+    void tell(std::int32_t result)
+    {
+        results.push_back(result);
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t written = ::write(writeEnd, &byte, 1);
+    }
+
     std::mutex mutex; // held for the queues alone, never across a call into the audio side
     std::condition_variable wake;
     std::deque<Job> jobs;
@@ -372,9 +351,7 @@ void serve(const std::shared_ptr<MciPlayer::Shared>& shared)
             shared->sounding = audio.sounding();
             shared->deviceOpen = audio.loaded();
             lock.lock();
-            shared->results.push_back(result);
-            const char byte = 1;
-            [[maybe_unused]] const ssize_t written = ::write(shared->writeEnd, &byte, 1);
+            shared->tell(result);
             continue;
         }
         if (shared->abandoned)
@@ -437,9 +414,7 @@ void MciPlayer::send(const MciCommand& command, const PathRoots& roots)
             started_ = true;
         } catch (...) {
             // No thread, no music: the command fails as without a device.
-            shared_->results.push_back(mciFailure);
-            const char byte = 1;
-            [[maybe_unused]] const ssize_t written = ::write(shared_->writeEnd, &byte, 1);
+            shared_->tell(mciFailure);
             return;
         }
     }

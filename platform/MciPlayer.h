@@ -22,7 +22,8 @@
 //   device is never waited on, see RegularFile.h), a file no decoder accepts,
 //   a WAV file whose header is out of bounds (WaveHeader.h), a MIDI file over
 //   16 MiB, or when no audio device can be opened (none there, or in use).
-//   WAV, MP3 and MIDI are played; MIDI through the General MIDI soundfont in
+//   WAV, MP3 and MIDI are played, told by the extension (.wav; .mp3, .mpg,
+//   .mpeg, .mad; .mid, .midi, .kar); MIDI through the General MIDI soundfont in
 //   OREVIN_SOUNDFONT, or, when that is unset or empty, Debian's
 //   /usr/share/sounds/sf2/TimGM6mb.sf2, a regular file like any other. A device
 //   opened for a MIDI piece runs at midiSampleRate, for anything else at 44.1 kHz;

@@ -465,7 +465,6 @@ TEST_F(MciPlayerTest, PlayThatCannotSoundOpensNoDevice)
     const Case cases[] = {
         {"no channel", "muz/none.wav", 0, 44100},
         {"one hertz", "muz/slow.wav", 1, 1},
-        {"no channel, told by its bytes", "muz/none.snd", 0, 44100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

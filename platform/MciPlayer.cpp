@@ -196,6 +196,9 @@ private:
     bool play(const fs::path& file)
     {
         Piece piece = load(file);
+        // Reading a soundfont leaves its freed scratch scattered in this
+        // thread's heap, which only a trim gives back to the system.
+        ::malloc_trim(0);
         if (!piece.music && !piece.decoded)
             return false;
         // Cuts off whatever was sounding.

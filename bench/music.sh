@@ -8,7 +8,8 @@
 #     bash bench/music.sh [REVISION] [runs]     # default: main, 5 runs of each
 #
 # The other revision is built from `git archive` in a temporary folder, with
-# this tree's render tool added; nothing in the repository changes.
+# its own render tool, or this tree's where it has none; nothing in the
+# repository changes.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="$ROOT/build"
@@ -21,7 +22,7 @@ trap 'rm -rf "$WORK"' EXIT
 cmake --build "$BUILD" --target bench_music_render bench_music_compare -j "$(nproc)" >/dev/null
 mkdir "$WORK/other"
 git -C "$ROOT" archive "$REVISION" | tar -x -C "$WORK/other"
-cp "$ROOT/bench/music_render.cpp" "$ROOT/bench/RawAudio.h" "$WORK/other/bench/"
+[ -f "$WORK/other/bench/music_render.cpp" ] || cp "$ROOT/bench/music_render.cpp" "$ROOT/bench/RawAudio.h" "$WORK/other/bench/"
 grep -q bench_music_render "$WORK/other/bench/CMakeLists.txt" ||
     printf '\nadd_executable(bench_music_render EXCLUDE_FROM_ALL music_render.cpp)\ntarget_link_libraries(bench_music_render PRIVATE orevin_platform)\n' \
         >>"$WORK/other/bench/CMakeLists.txt"

@@ -11,6 +11,7 @@
 #include "platform/MciPlayer.h"
 
 #include <dlfcn.h>
+#include <poll.h>
 
 #include <sys/resource.h>
 
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -44,14 +46,26 @@ int main(int argc, char** argv)
     ::setenv("SDL_DISKAUDIOFILE", argv[2], 1);
     ::setenv("SDL_DISKAUDIODELAY", "0", 1); // no waiting for a device: render as fast as it can
     const orevin::PathRoots roots{argv[1], argv[1]};
-    if (orevin::mciExecute(R"(play "muz\orevin.mid")", roots) != 1) {
+    orevin::MciPlayer player;
+    const auto result = [&player] {
+        for (;;) {
+            pollfd watched{player.resultsNotifier(), POLLIN, 0};
+            ::poll(&watched, 1, -1);
+            const std::vector<std::int32_t> results = player.takeResults();
+            if (!results.empty())
+                return results.front();
+        }
+    };
+    player.send({orevin::MciVerb::Play, R"(muz\orevin.mid)"}, roots);
+    if (result() != 1) {
         std::fprintf(stderr, "bench_music_render: the piece did not play\n");
         return 1;
     }
     const double before = cpuMilliseconds();
-    // The mixer is loaded globally by the play.
+    // The mixer the play loaded.
     using QuerySpec = int (*)(int*, std::uint16_t*, int*);
-    const auto querySpec = reinterpret_cast<QuerySpec>(::dlsym(RTLD_DEFAULT, "Mix_QuerySpec"));
+    void* mixer = ::dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    const auto querySpec = mixer ? reinterpret_cast<QuerySpec>(::dlsym(mixer, "Mix_QuerySpec")) : nullptr;
     int rate = 0;
     std::uint16_t format = 0;
     int channels = 0;
@@ -59,10 +73,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_music_render: no device open\n");
         return 1;
     }
-    while (orevin::mciMusicPlaying())
+    ::dlclose(mixer);
+    while (player.sounding())
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const double spent = cpuMilliseconds() - before;
-    orevin::mciShutdown();
     const double seconds = static_cast<double>(bench::soundingMono(argv[2]).size()) / rate;
     std::printf("rate=%d\nsounding_s=%.2f\ncpu_ms=%.0f\n", rate, seconds, spent);
     return 0;

@@ -1,27 +1,32 @@
 #include "platform/MciPlayer.h"
 
 #include "platform/AudioLibrary.h"
+#include "platform/DecodedPieces.h"
 #include "platform/RegularFile.h"
-#include "platform/SynthesiserSettings.h"
+#include "platform/WaveHeader.h"
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <malloc.h>
+#include <pthread.h>
 #include <strings.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
-#include <system_error>
+#include <functional>
+#include <mutex>
 #include <thread>
 #include <utility>
 
 namespace orevin {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -33,6 +38,9 @@ constexpr std::int32_t mciFailure = 0;
 constexpr std::uint64_t largestMidiFile = 16 << 20;
 
 constexpr const char* defaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+// How often the player's thread looks whether the piece has ended.
+constexpr auto endWatch = 100ms;
 
 struct VerbWord {
     std::string_view word; // with its trailing blank
@@ -50,57 +58,31 @@ std::string soundFontPath()
     return chosen && *chosen ? chosen : defaultSoundFont;
 }
 
-// The kinds the mixer itself tells by a file's extension when it opens the
-// file by name; any other name is told by the file's first bytes.
-Mix_MusicType musicTypeByName(const fs::path& file)
+enum class PieceKind { None, Wave, Midi, Mp3 };
+
+// By the file's extension, as the original service tells them.
+PieceKind kindOf(const fs::path& file)
 {
-    struct Kind {
+    struct Extension {
         const char* extension;
-        Mix_MusicType type;
+        PieceKind kind;
     };
-    static constexpr Kind kinds[] = {
-        {".wav", MUS_WAV}, {".mid", MUS_MID}, {".midi", MUS_MID}, {".kar", MUS_MID},
-        {".mp3", MUS_MP3}, {".mpg", MUS_MP3}, {".mpeg", MUS_MP3}, {".mad", MUS_MP3},
+    static constexpr Extension extensions[] = {
+        {".wav", PieceKind::Wave}, {".mid", PieceKind::Midi}, {".midi", PieceKind::Midi}, {".kar", PieceKind::Midi},
+        {".mp3", PieceKind::Mp3},  {".mpg", PieceKind::Mp3},  {".mpeg", PieceKind::Mp3},  {".mad", PieceKind::Mp3},
     };
     const std::string extension = file.extension().string();
-    for (const Kind& kind : kinds) {
-        if (::strcasecmp(extension.c_str(), kind.extension) == 0)
-            return kind.type;
+    for (const Extension& known : extensions) {
+        if (::strcasecmp(extension.c_str(), known.extension) == 0)
+            return known.kind;
     }
-    return MUS_NONE;
+    return PieceKind::None;
 }
 
 // MIDI sounds at the rate its synthesiser needs, anything else at the mixer's usual one.
-int deviceRateFor(Mix_MusicType type)
+int deviceRateFor(PieceKind kind)
 {
-    return type == MUS_MID ? midiSampleRate : MIX_DEFAULT_FREQUENCY;
-}
-
-// What tells whether the file at a path is still the one read earlier.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-
-    bool operator==(const FileIdentity& other) const
-    {
-        return device == other.device && inode == other.inode && size == other.size &&
-               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
-    }
-};
-
-FileIdentity identityOf(const struct stat& status)
-{
-    return {status.st_dev, status.st_ino, status.st_size, status.st_mtim};
-}
-
-std::optional<FileIdentity> identityAt(const fs::path& file)
-{
-    struct stat status {};
-    if (::stat(file.c_str(), &status) != 0)
-        return std::nullopt;
-    return identityOf(status);
+    return kind == PieceKind::Midi ? midiSampleRate : MIX_DEFAULT_FREQUENCY;
 }
 
 // The mixer reads the piece while it plays, through the descriptor already
@@ -123,259 +105,278 @@ void discardAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 // Failures are told by the command's result alone, yet the libraries under the
 // mixer write their own complaints to stderr: ALSA when the machine has no sound
 // card, the MIDI synthesiser on odd files, SDL when it picks an unusual driver.
-// The synthesiser and ALSA are looked up, not linked: whichever is loaded is quietened.
 void quietenAudioLibraries(const AudioLibrary& sdl)
 {
     sdl.SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
 
     using AlsaHandler = void (*)(const char*, int, const char*, int, const char*, ...);
-    if (auto setAlsaHandler = reinterpret_cast<int (*)(AlsaHandler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
+    if (auto setAlsaHandler = reinterpret_cast<int (*)(AlsaHandler)>(sdl.find("snd_lib_error_set_handler")))
         setAlsaHandler(discardAlsaMessage);
 
-    using FluidLogFunction = void (*)(int, const char*, void*);
-    constexpr int fluidLogLevels = 5; // panic, error, warning, information, debug
-    if (auto setFluidLog = reinterpret_cast<FluidLogFunction (*)(int, FluidLogFunction, void*)>(
-            dlsym(RTLD_DEFAULT, "fluid_set_log_function"))) {
-        for (int level = 0; level < fluidLogLevels; ++level)
-            setFluidLog(level, nullptr, nullptr);
-    }
+    for (int level = 0; level < LAST_LOG_LEVEL; ++level)
+        sdl.fluid_set_log_function(level, nullptr, nullptr);
 }
 
-// Written by the mixer's thread when a piece ends and by the worker when a
-// piece is prepared; read by the commands' thread.
-int newsWriteEnd = -1;
+struct Job {
+    MciCommand command;
+    PathRoots roots;
+};
 
-void tellNews()
-{
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(newsWriteEnd, &byte, 1);
-}
-
-// Owns everything SDL: the audio device, the mixer and the piece last played.
-class MciPlayer {
+// Everything of the audio side, touched by the player's thread alone: the
+// libraries, the device, the piece last played and its soundfont.
+class AudioSide {
 public:
-    static MciPlayer& instance()
-    {
-        static MciPlayer player;
-        return player;
-    }
+    // pieceEnded: called by the mixer's thread when a decoded piece is over.
+    explicit AudioSide(std::function<void()> pieceEnded) : pieceEnded_(std::move(pieceEnded)) {}
+    AudioSide(const AudioSide&) = delete;
+    AudioSide& operator=(const AudioSide&) = delete;
+    ~AudioSide() { close(); }
 
-    MciPlayer(const MciPlayer&) = delete;
-    MciPlayer& operator=(const MciPlayer&) = delete;
-    ~MciPlayer() { shutdown(); }
-
-    // Loads the piece of a coming play on a worker thread, so that the
-    // device, the synthesiser and its soundfont are ready when the play comes.
-    void prepare(const fs::path& file)
+    std::int32_t run(const Job& job)
     {
-        if (audioOpen_ || preparing_.joinable() || prepared_.music)
-            return;
         try {
-            stillPreparing_ = true;
-            preparing_ = std::thread([this, file] {
-                try {
-                    prepared_ = load(file);
-                } catch (...) {
-                    prepared_ = {};
-                }
-                stillPreparing_ = false;
-                tellNews();
-            });
+            const fs::path file = resolveWindowsPath(job.command.path, job.roots);
+            const bool done = job.command.verb == MciVerb::Play ? play(file) : stop(file);
+            return done ? mciSuccess : mciFailure;
         } catch (...) {
-            // No thread: the play loads it itself.
-            stillPreparing_ = false;
+            // The caller stores the result and goes on; a failure is a result like any other.
+            return mciFailure;
         }
     }
 
-    bool play(const fs::path& file)
+    bool loaded() const { return sdl_ != nullptr; }
+
+    bool sounding() const
     {
-        finishPreparing();
-        Piece piece = takePrepared(file);
-        if (!piece.music)
-            piece = load(file);
-        if (!piece.music)
-            return false;
-        // Cuts off whatever was sounding.
-        if (sdl_->Mix_PlayMusic(piece.music, 1) != 0) {
-            sdl_->Mix_FreeMusic(piece.music);
-            return false;
-        }
-        if (music_)
-            sdl_->Mix_FreeMusic(music_);
-        music_ = piece.music;
-        openedFile_ = piece.file;
-        return true;
+        if (decoded_)
+            return decoded_->sounding();
+        return sdl_ && sdl_->Mix_PlayingMusic() != 0;
     }
 
-    bool stop(const fs::path& file)
+    // The device closed and the libraries unloaded; stop still answers for
+    // the file last played.
+    void close()
     {
-        finishPreparing();
-        if (openedFile_.empty() || file.lexically_normal() != openedFile_)
-            return false;
-        if (audioOpen_)
-            sdl_->Mix_HaltMusic();
-        return true;
-    }
-
-    int newsNotifier() const { return newsReadEnd_; }
-    bool stillPreparing() const { return stillPreparing_; }
-
-    // The device, the synthesiser and its soundfont are let go once the music
-    // is over; stop still answers for the file, and the next play opens them
-    // anew. A piece prepared for a play to come keeps them.
-    void releaseIfEnded()
-    {
-        char drained[16];
-        while (newsReadEnd_ >= 0 && ::read(newsReadEnd_, drained, sizeof drained) > 0) {
-        }
-        // The worker tells its own news when done; the caller's thread never waits for it here.
-        if (stillPreparing_)
+        if (!sdl_)
             return;
-        finishPreparing();
-        if (!audioOpen_ || prepared_.music || sdl_->Mix_PlayingMusic() != 0)
-            return;
-        closeAudio();
-        // The soundfont's megabytes go back to the system, not only to malloc.
+        halt();
+        sdl_->Mix_CloseAudio();
+        sdl_->SDL_Quit();
+        sdl_.reset();
+        soundFont_.reset();
+        // What the libraries freed goes back to the system, not only to malloc.
         ::malloc_trim(0);
-    }
-
-    bool playing()
-    {
-        finishPreparing();
-        return audioOpen_ && sdl_->Mix_PlayingMusic() != 0;
-    }
-
-    void shutdown()
-    {
-        finishPreparing();
-        discardPrepared();
-        openedFile_.clear();
-        closeAudio();
     }
 
 private:
     struct Piece {
         Mix_Music* music = nullptr;
-        fs::path file; // lexically normal
-        FileIdentity identity;
+        std::unique_ptr<DecodedPiece> decoded;
     };
 
-    MciPlayer()
+    static void fillFromDecoded(void* side, Uint8* stream, int bytes)
     {
-        int ends[2];
-        if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
-            return;
-        newsReadEnd_ = ends[0];
-        newsWriteEnd = ends[1];
+        const AudioSide& audio = *static_cast<AudioSide*>(side);
+        audio.decoded_->fill(stream, bytes);
+        if (!audio.decoded_->sounding())
+            audio.pieceEnded_();
     }
 
-    void closeAudio()
+    void halt()
     {
-        if (!audioOpen_)
-            return;
-        sdl_->Mix_HookMusicFinished(nullptr);
+        // Once unhooked, the mixer's thread no longer reads the decoded piece.
+        sdl_->Mix_HookMusic(nullptr, nullptr);
+        decoded_.reset();
         sdl_->Mix_HaltMusic();
         if (music_)
             sdl_->Mix_FreeMusic(music_);
         music_ = nullptr;
-        sdl_->Mix_CloseAudio();
-        sdl_->Mix_Quit();
-        sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        audioOpen_ = false;
+    }
+
+    bool play(const fs::path& file)
+    {
+        Piece piece = load(file);
+        // Reading a soundfont leaves its freed scratch scattered in this
+        // thread's heap, which only a trim gives back to the system.
+        ::malloc_trim(0);
+        if (!piece.music && !piece.decoded)
+            return false;
+        // Cuts off whatever was sounding.
+        halt();
+        if (piece.decoded) {
+            decoded_ = std::move(piece.decoded);
+            sdl_->Mix_HookMusic(fillFromDecoded, this);
+        } else if (sdl_->Mix_PlayMusic(piece.music, 1) != 0) {
+            sdl_->Mix_FreeMusic(piece.music);
+            return false;
+        }
+        music_ = piece.music;
+        lastPlayed_ = file.lexically_normal();
+        return true;
+    }
+
+    bool stop(const fs::path& file)
+    {
+        if (lastPlayed_.empty() || file.lexically_normal() != lastPlayed_)
+            return false;
+        if (sdl_)
+            halt();
+        return true;
     }
 
     // Everything a play does before the sound starts.
     Piece load(const fs::path& file)
     {
         // Opened before the device, so a missing file costs no device.
+        const PieceKind kind = kindOf(file);
         std::optional<RegularFile> opened = RegularFile::open(file);
-        const Mix_MusicType type = musicTypeByName(file);
-        if (!opened || (type == MUS_MID && opened->sizeWhenOpened() > largestMidiFile) ||
-            !openAudio(deviceRateFor(type)))
+        if (!opened || kind == PieceKind::None)
             return {};
-        const int descriptor = opened->release();
-        struct stat status {};
-        if (::fstat(descriptor, &status) != 0) {
-            ::close(descriptor);
+        std::string start(waveHeaderBytes, '\0');
+        const ssize_t got = ::pread(opened->descriptor(), start.data(), start.size(), 0);
+        start.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+        // A WAV header no sound has would crash the mixer or swell it.
+        if (kind == PieceKind::Wave && !waveHeaderPlayable(start))
             return {};
-        }
-        SDL_RWops* source = readerOf(*sdl_, descriptor);
-        if (!source)
+        std::optional<std::string> midi;
+        if (kind == PieceKind::Midi && !(midi = readRegularFile(file, largestMidiFile)))
             return {};
-        Mix_Music* loaded = sdl_->Mix_LoadMUSType_RW(source, type, SDL_TRUE);
-        // Reading a soundfont leaves 1.5 MiB of freed scratch scattered in the
-        // loading thread's heap, which only a trim gives back to the system.
-        ::malloc_trim(0);
-        if (!loaded)
+        int rate = 0;
+        if (!openAudio(deviceRateFor(kind), rate))
             return {};
-        return {loaded, file.lexically_normal(), identityOf(status)};
-    }
-
-    void finishPreparing()
-    {
-        if (preparing_.joinable())
-            preparing_.join();
-    }
-
-    // The prepared piece when it is of this file and the file has not changed
-    // since; a piece loaded for a play starts from its beginning either way.
-    Piece takePrepared(const fs::path& file)
-    {
-        Piece piece = std::exchange(prepared_, {});
-        if (piece.music && piece.file == file.lexically_normal() && identityAt(file) == piece.identity)
-            return piece;
-        if (piece.music)
-            sdl_->Mix_FreeMusic(piece.music);
-        return {};
-    }
-
-    void discardPrepared()
-    {
-        if (prepared_.music)
-            sdl_->Mix_FreeMusic(prepared_.music);
-        prepared_ = {};
+        if (kind == PieceKind::Midi)
+            return {nullptr, soundFont_ ? synthesisedMidi(*sdl_, *midi, *soundFont_, rate) : nullptr};
+        if (kind == PieceKind::Mp3)
+            return {nullptr, decodedMp3(*sdl_, std::move(*opened), rate)};
+        SDL_RWops* source = readerOf(*sdl_, opened->release());
+        return {source ? sdl_->Mix_LoadMUSType_RW(source, MUS_WAV, SDL_TRUE) : nullptr, nullptr};
     }
 
     // The rate counts only when the device opens: one that is open already
-    // keeps its rate, so a play never cuts off what sounds before it can succeed.
-    bool openAudio(int rate)
+    // keeps its rate, so a play never cuts off what sounds before it can
+    // succeed. `rate` is the device's.
+    bool openAudio(int wanted, int& rate)
     {
-        if (audioOpen_)
-            return true;
-        sdl_ = audioLibrary();
-        if (!sdl_)
+        if (!sdl_ && !openDevice(wanted))
+            return false;
+        Uint16 format = 0;
+        int channels = 0;
+        // The pieces decoded here are stereo.
+        return sdl_->Mix_QuerySpec(&rate, &format, &channels) != 0 && channels == 2;
+    }
+
+    bool openDevice(int rate)
+    {
+        // The soundfont is opened as any other file: only a regular one, never waited on.
+        soundFont_ = RegularFile::open(soundFontPath());
+        LoadedAudioLibrary sdl = loadAudioLibrary();
+        if (!sdl)
             return false;
         // SDL would otherwise take over SIGINT and SIGTERM, and the program would no
         // longer end on them.
-        sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        quietenAudioLibraries(*sdl_);
-        // MIDI sounds through the soundfont chosen here or not at all, never through
-        // whatever other synthesiser configuration the system happens to have.
-        sdl_->SDL_SetHint("SDL_MIXER_DISABLE_TIMIDITY", "1");
-        sdl_->Mix_SetSoundFonts(soundFontPath().c_str());
-        if (sdl_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-            return false;
-        // Whatever decoders there are; WAV needs none, so a partial result is no failure.
-        sdl_->Mix_Init(MIX_INIT_MID | MIX_INIT_MP3);
-        if (sdl_->Mix_OpenAudio(rate, AUDIO_S16SYS, 2, 2048) != 0) {
-            sdl_->Mix_Quit();
-            sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        quietenAudioLibraries(*sdl);
+        if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || sdl->Mix_OpenAudio(rate, AUDIO_S16SYS, 2, 2048) != 0) {
+            sdl->SDL_Quit();
             return false;
         }
-        sdl_->Mix_HookMusicFinished(tellNews);
-        audioOpen_ = true;
+        sdl_ = std::move(sdl);
         return true;
     }
 
-    int newsReadEnd_ = -1;
-    const AudioLibrary* sdl_ = nullptr; // loaded by the first opening
-    bool audioOpen_ = false;
-    std::thread preparing_;
-    std::atomic<bool> stillPreparing_ = false;
-    Piece prepared_; // by the worker, read only after joining it
+    std::function<void()> pieceEnded_;
+    LoadedAudioLibrary sdl_;
+    std::optional<RegularFile> soundFont_;
     Mix_Music* music_ = nullptr;
-    fs::path openedFile_; // of the last successful play; empty before any
+    std::unique_ptr<DecodedPiece> decoded_;
+    fs::path lastPlayed_; // of the last successful play; empty before any
 };
+
+} // namespace
+
+struct MciPlayer::Shared {
+    Shared()
+    {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        readEnd = ends[0];
+        writeEnd = ends[1];
+    }
+    Shared(const Shared&) = delete;
+    Shared& operator=(const Shared&) = delete;
+    ~Shared()
+    {
+        for (int end : {readEnd, writeEnd}) {
+            if (end >= 0)
+                ::close(end);
+        }
+    }
+
+    // With the mutex held: the result, and a byte for the notifier.
+    void tell(std::int32_t result)
+    {
+        results.push_back(result);
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t written = ::write(writeEnd, &byte, 1);
+    }
+
+    std::mutex mutex; // held for the queues alone, never across a call into the audio side
+    std::condition_variable wake;
+    std::deque<Job> jobs;
+    std::vector<std::int32_t> results;
+    bool abandoned = false;
+    std::atomic<bool> sounding = false;
+    std::atomic<bool> deviceOpen = false;
+    std::atomic<bool> pieceEnded = false; // told by the mixer's thread
+    int readEnd = -1;
+    int writeEnd = -1;
+};
+
+namespace {
+
+void serve(const std::shared_ptr<MciPlayer::Shared>& shared)
+{
+    // Named, so that whoever looks at the process sees which thread is the music's.
+    ::pthread_setname_np(::pthread_self(), "orevin-music");
+    // The end is looked for a few times a second, and told at once where the player decodes the piece.
+    AudioSide audio([&shared] {
+        shared->pieceEnded = true;
+        shared->wake.notify_one();
+    });
+    std::unique_lock lock(shared->mutex);
+    for (;;) {
+        if (!shared->jobs.empty()) {
+            const Job job = std::move(shared->jobs.front());
+            shared->jobs.pop_front();
+            lock.unlock();
+            const std::int32_t result = audio.run(job);
+            shared->sounding = audio.sounding();
+            shared->deviceOpen = audio.loaded();
+            lock.lock();
+            shared->tell(result);
+            continue;
+        }
+        if (shared->abandoned)
+            break;
+        if (!audio.loaded()) {
+            shared->wake.wait(lock, [&] { return !shared->jobs.empty() || shared->abandoned; });
+            continue;
+        }
+        lock.unlock();
+        // Once the piece is over, nothing of the audio side stays.
+        const bool sounding = audio.sounding();
+        if (!sounding)
+            audio.close();
+        shared->sounding = sounding;
+        shared->deviceOpen = audio.loaded();
+        lock.lock();
+        if (sounding)
+            shared->wake.wait_for(lock, endWatch, [&] {
+                return !shared->jobs.empty() || shared->abandoned || shared->pieceEnded.exchange(false);
+            });
+    }
+}
 
 } // namespace
 
@@ -395,56 +396,62 @@ std::optional<MciCommand> parseMciCommand(std::string_view text)
     return std::nullopt;
 }
 
-std::int32_t mciExecute(const std::string& command, const PathRoots& roots)
+MciPlayer::MciPlayer() : shared_(std::make_shared<Shared>()) {}
+
+MciPlayer::~MciPlayer()
 {
-    try {
-        const std::optional<MciCommand> parsed = parseMciCommand(command);
-        if (!parsed)
-            return mciFailure;
-        const fs::path file = resolveWindowsPath(parsed->path, roots);
-        MciPlayer& player = MciPlayer::instance();
-        const bool done = parsed->verb == MciVerb::Play ? player.play(file) : player.stop(file);
-        return done ? mciSuccess : mciFailure;
-    } catch (...) {
-        // The caller stores the result and goes on; a failure is a result like any other.
-        return mciFailure;
+    {
+        const std::lock_guard lock(shared_->mutex);
+        shared_->abandoned = true;
     }
+    shared_->wake.notify_one();
 }
 
-void mciPrepare(const std::string& command, const PathRoots& roots)
+void MciPlayer::send(const MciCommand& command, const PathRoots& roots)
 {
-    try {
-        const std::optional<MciCommand> parsed = parseMciCommand(command);
-        if (parsed && parsed->verb == MciVerb::Play)
-            MciPlayer::instance().prepare(resolveWindowsPath(parsed->path, roots));
-    } catch (...) {
-        // Then the play does it all itself.
+    const std::lock_guard lock(shared_->mutex);
+    if (!started_) {
+        try {
+            // The thread holds what it shares, so it may outlive the player.
+            std::thread(serve, shared_).detach();
+            started_ = true;
+        } catch (...) {
+            // No thread, no music: the command fails as without a device.
+            shared_->tell(mciFailure);
+            return;
+        }
     }
+    shared_->jobs.push_back({command, roots});
+    shared_->wake.notify_one();
 }
 
-bool mciMusicPlaying()
+int MciPlayer::resultsNotifier() const
 {
-    return MciPlayer::instance().playing();
+    return shared_->readEnd;
 }
 
-int mciNewsNotifier()
+std::vector<std::int32_t> MciPlayer::takeResults()
 {
-    return MciPlayer::instance().newsNotifier();
+    char drained[64];
+    while (shared_->readEnd >= 0 && ::read(shared_->readEnd, drained, sizeof drained) > 0) {
+    }
+    const std::lock_guard lock(shared_->mutex);
+    return std::exchange(shared_->results, {});
 }
 
-bool mciPreparing()
+bool MciPlayer::started() const
 {
-    return MciPlayer::instance().stillPreparing();
+    return started_;
 }
 
-void mciReleaseIfEnded()
+bool MciPlayer::sounding() const
 {
-    MciPlayer::instance().releaseIfEnded();
+    return shared_->sounding;
 }
 
-void mciShutdown()
+bool MciPlayer::deviceOpen() const
 {
-    MciPlayer::instance().shutdown();
+    return shared_->deviceOpen;
 }
 
 } // namespace orevin

@@ -33,6 +33,9 @@ public:
     // The size the file had when it was opened.
     std::uint64_t sizeWhenOpened() const { return size_; }
 
+    // The descriptor, still owned by this file.
+    int descriptor() const { return descriptor_; }
+
     // Hands the descriptor over to a new owner, who closes it.
     int release();
 

@@ -2,12 +2,12 @@
 # install-footprint.sh; apt-get installs them without recommends.
 
 # Building and running: compiler, CMake, Qt and its Wayland platform,
-# SDL2_mixer and the MP3 decoder it is quietened through (its header), libjpeg,
-# xcb and its RENDER extension (the X server draws the monitors' covers), and
-# the font and soundfont the program looks for.
+# SDL2_mixer with the headers of the MIDI synthesiser and the MP3 decoder the
+# player drives itself, libjpeg, xcb and its RENDER extension (the X server
+# draws the monitors' covers), and the font and soundfont the program looks for.
 RUN_PACKAGES=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-wayland libsdl2-mixer-dev libmpg123-dev libjpeg-dev libxcb1-dev
+    qt6-base-dev qt6-wayland libsdl2-mixer-dev libfluidsynth-dev libmpg123-dev libjpeg-dev libxcb1-dev
     libxcb-render0-dev
     fonts-liberation2 timgm6mb-soundfont
 )
@@ -19,14 +19,14 @@ PACKAGE_PACKAGES=(build-essential debhelper rsync lintian)
 # The tests: GoogleTest, the faked clock, strace for what a start runs, a
 # second X server for two monitors, the checks of the installed files,
 # XScreenSaver, the window managers (and what marco and xfwm4 need to start),
-# the Wayland compositors and their screenshot and key tools, clang for the
+# a sound server to stop, the Wayland compositors and their screenshot and key tools, clang for the
 # sanitizer and fuzz builds, and the package's tests (autopkgtest), its
 # metainfo's validator and the tool that shows where two builds of it differ.
 TEST_PACKAGES=(
     libgtest-dev python3 faketime strace file autopkgtest appstream diffoscope-minimal
     x11-utils x11-xserver-utils xserver-xephyr libxcb-damage0-dev
     desktop-file-utils libxml2-utils man-db xscreensaver
-    xfwm4 openbox marco mutter fluxbox icewm mate-settings-daemon-common dbus-daemon
+    xfwm4 openbox marco mutter fluxbox icewm mate-settings-daemon-common dbus-daemon pulseaudio
     weston sway swayidle grim wtype xwayland
     clang libclang-rt-14-dev libfuzzer-14-dev clang-format clang-tidy codespell
 )

@@ -43,8 +43,20 @@ void startMusicAfterFirstPicture(orevin::FormView& view, orevin::QtServices& ser
     QTimer::singleShot(1s, &view, [&services] { services.windowDrawn(); });
 }
 
-// The calendar from its target to the end of its event loop; what it made
-// is gone when this returns, Qt itself still there.
+// The end of the process once the calendar's windows are gone and its locks
+// given back (QtServices::endProgram). Nothing is left to save, and what
+// destructors would do only waits: the audio side's threads, and Qt's own,
+// whose Wayland event thread can wait for ever on a compositor that no
+// longer answers it.
+[[noreturn]] void endNow(int code)
+{
+    std::cout.flush();
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+// The calendar from its target to the end of its event loop, which ends the
+// process; it returns only when the calendar never showed.
 int runCalendar(const orevin::launch::Start& start, const std::string& switches, bool music)
 {
     // The whole screen, or the window XScreenSaver (or --window-id) names.
@@ -87,7 +99,10 @@ int runCalendar(const orevin::launch::Start& start, const std::string& switches,
         orevin::onSignal(&view, SIGUSR1, [&form, &view, stateFile] { orevin::writeStateDump(form, view, stateFile); });
     startMusicAfterFirstPicture(view, services);
     target->show();
-    return QApplication::exec();
+    // Here, before the services' end: the audio side may be stuck for ever
+    // in a device or a sound server, holding locks of its own, and nothing
+    // of it is waited for or torn down.
+    endNow(QApplication::exec());
 }
 
 } // namespace
@@ -128,12 +143,5 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("orevin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Оревин"));
 
-    const int code = runCalendar(start, switches, start.line.music && orevin::launch::musicFitsUnder(openFileLimit));
-    // The calendar's windows are gone and its locks given back. Qt's own end
-    // joins its threads, and on Wayland its event thread can wait for ever on
-    // a compositor that no longer answers it: nothing is left to save, so the
-    // process ends here rather than in Qt's destructors.
-    std::cout.flush();
-    std::fflush(nullptr);
-    std::_Exit(code);
+    endNow(runCalendar(start, switches, start.line.music && orevin::launch::musicFitsUnder(openFileLimit)));
 }

@@ -1,57 +1,71 @@
 #include "qt/system/MusicCommands.h"
 
-#include "platform/MciPlayer.h"
-
-#include <QSocketNotifier>
-
+#include <algorithm>
 #include <utility>
 
 namespace orevin {
 
 MusicCommands::MusicCommands()
 {
-    if (const int news = mciNewsNotifier(); news >= 0) {
-        auto* notifier = new QSocketNotifier(news, QSocketNotifier::Read, this);
-        connect(notifier, &QSocketNotifier::activated, this, &MusicCommands::playerHasNews);
+    if (const int results = player_.resultsNotifier(); results >= 0) {
+        notifier_ = std::make_unique<QSocketNotifier>(results, QSocketNotifier::Read);
+        connect(notifier_.get(), &QSocketNotifier::activated, this, &MusicCommands::takeResults);
     }
 }
 
 MusicCommands::~MusicCommands() = default;
 
-void MusicCommands::execute(const std::string& command, const PathRoots& roots, MediaCommands::Answer answer)
+void MusicCommands::execute(const std::optional<MciCommand>& command, const PathRoots& roots,
+                            MediaCommands::Answer answer)
 {
-    const std::optional<MciCommand> parsed = parseMciCommand(command);
-    if (!windowDrawn_ && !waiting_ && parsed && parsed->verb == MciVerb::Play) {
-        waiting_ = WaitingPlay{command, roots, std::move(answer)};
+    if (!command) {
+        sendWaiting();
+        pending_.push_back({std::move(answer), 0});
+        answerInOrder();
         return;
     }
-    playWaiting();
-    answer(mciExecute(command, roots));
+    pending_.push_back({std::move(answer), std::nullopt});
+    if (!windowDrawn_ && !waiting_ && command->verb == MciVerb::Play) {
+        waiting_ = WaitingPlay{*command, roots};
+        return;
+    }
+    sendWaiting();
+    player_.send(*command, roots);
 }
 
 void MusicCommands::windowDrawn()
 {
-    if (std::exchange(windowDrawn_, true) || !waiting_)
+    if (std::exchange(windowDrawn_, true))
         return;
-    mciPrepare(waiting_->command, waiting_->roots);
-    // No worker could be started: no news will come.
-    if (!mciPreparing())
-        playWaiting();
+    sendWaiting();
 }
 
-void MusicCommands::playerHasNews()
-{
-    mciReleaseIfEnded();
-    if (windowDrawn_ && !mciPreparing())
-        playWaiting();
-}
-
-void MusicCommands::playWaiting()
+void MusicCommands::sendWaiting()
 {
     if (!waiting_)
         return;
     const WaitingPlay play = std::move(*std::exchange(waiting_, std::nullopt));
-    play.answer(mciExecute(play.command, play.roots));
+    player_.send(play.command, play.roots);
+}
+
+void MusicCommands::takeResults()
+{
+    for (const std::int32_t result : player_.takeResults()) {
+        const auto undone =
+            std::find_if(pending_.begin(), pending_.end(), [](const Pending& pending) { return !pending.result; });
+        if (undone != pending_.end())
+            undone->result = result;
+    }
+    answerInOrder();
+}
+
+void MusicCommands::answerInOrder()
+{
+    while (!pending_.empty() && pending_.front().result) {
+        const Pending done = std::move(pending_.front());
+        pending_.pop_front();
+        done.answer(*done.result);
+    }
 }
 
 } // namespace orevin

@@ -1,19 +1,23 @@
 #pragma once
-// The media commands as the program runs them. A play sent before the window
-// has shown its first picture waits for that picture and is then prepared on
-// a worker thread: opening the audio device and loading the soundfont take a
-// core a tenth of a second, which on a small machine would otherwise hold the
-// picture back. Its answer comes when the piece sounds. Any other command
-// first plays a play still waiting, so answers keep the commands' order. Once
-// the music is over, the device and soundfont are let go.
+// The media commands as the program runs them: the one owner of the player.
+// A play sent before the window has shown its first picture waits for that
+// picture: opening the audio device and loading the soundfont take a core a
+// tenth of a second, which on a small machine would otherwise hold the
+// picture back. Any other command first sends a play still waiting. Each
+// answer comes from the event loop once the player has done the command, in
+// the commands' order; none is ever waited for.
 
 #include "form/ports/MediaCommands.h"
+#include "platform/MciPlayer.h"
 #include "platform/Paths.h"
 
 #include <QObject>
+#include <QSocketNotifier>
 
+#include <cstdint>
+#include <deque>
+#include <memory>
 #include <optional>
-#include <string>
 
 namespace orevin {
 
@@ -24,22 +28,35 @@ public:
     MusicCommands();
     ~MusicCommands() override;
 
-    void execute(const std::string& command, const PathRoots& roots, MediaCommands::Answer answer);
+    // Empty: a command refused before it reaches the player, answered 0 in its turn.
+    void execute(const std::optional<MciCommand>& command, const PathRoots& roots, MediaCommands::Answer answer);
     // The window's first picture is on the screen, or will not be.
     void windowDrawn();
 
+    // Whether the player was ever sent a command: then the process ends
+    // without waiting for anything of the audio side.
+    bool playerStarted() const { return player_.started(); }
+    const MciPlayer& player() const { return player_; }
+
 private:
-    struct WaitingPlay {
-        std::string command;
-        PathRoots roots;
+    struct Pending {
         MediaCommands::Answer answer;
+        std::optional<std::int32_t> result; // empty until the player has done it
+    };
+    struct WaitingPlay {
+        MciCommand command;
+        PathRoots roots;
     };
 
-    void playerHasNews();
-    void playWaiting();
+    void takeResults();
+    void answerInOrder();
+    void sendWaiting();
 
+    MciPlayer player_;
+    std::unique_ptr<QSocketNotifier> notifier_; // watches the player, so goes first
     bool windowDrawn_ = false;
     std::optional<WaitingPlay> waiting_;
+    std::deque<Pending> pending_;
 };
 
 } // namespace orevin

@@ -1,6 +1,5 @@
 #include "qt/system/QtServices.h"
 
-#include "platform/MciPlayer.h"
 #include "qt/system/PictureFiles.h"
 #include "qt/system/QtFonts.h"
 #include "qt/system/QtPicture.h"
@@ -76,10 +75,11 @@ void QtServices::mciExecute(const std::string& command, Answer answer)
     // run under XScreenSaver, one per monitor). For the others the device is
     // taken, and their play fails as it does where the audio device is in
     // use: the music file is known, the reply is 0, and their stop fails too.
-    const std::optional<MciCommand> parsed = parseMciCommand(command);
+    // The command is read here once; the player is given what it says.
+    std::optional<MciCommand> parsed = parseMciCommand(command);
     if (parsed && parsed->verb == MciVerb::Play && !holdsMusicLock())
-        return answer(0);
-    music_.execute(command, pathRoots(), std::move(answer));
+        parsed.reset();
+    music_.execute(parsed, pathRoots(), std::move(answer));
 }
 
 void QtServices::windowDrawn()
@@ -141,7 +141,6 @@ void QtServices::messageBox(const std::string& text, int flags, const std::strin
 
 void QtServices::endProgram()
 {
-    mciShutdown();
     // Released here, not by the destructors: a copy started by XScreenSaver
     // dies by its signal, and a released lock leaves no file behind.
     musicLock_.release();

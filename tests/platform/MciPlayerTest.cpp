@@ -1,5 +1,4 @@
 #include "platform/MciPlayer.h"
-#include "platform/SynthesiserSettings.h"
 #include "support/HostileEntries.h"
 #include "support/WavFiles.h"
 
@@ -8,6 +7,7 @@
 #include <dlfcn.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -137,14 +137,6 @@ bool audible(const std::vector<std::int16_t>& samples, std::size_t from, std::si
     return false;
 }
 
-bool exactSilence(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t to)
-{
-    for (std::size_t i = from; i < to && i < samples.size(); ++i)
-        if (samples[i] != 0)
-            return false;
-    return true;
-}
-
 // Stretches of sound separated by at least a tenth of a second of exact silence.
 int countBursts(const std::vector<std::int16_t>& samples)
 {
@@ -168,6 +160,33 @@ std::size_t samplesFor(std::chrono::milliseconds span, int rate = sampleRate)
     return static_cast<std::size_t>(span.count()) * static_cast<std::size_t>(rate) / 1000 * outputChannels;
 }
 
+// The 44 bytes of a 16-bit PCM WAV header with these numbers, a second of
+// 44.1 kHz mono data announced.
+std::string waveHeader(int channels, std::uint32_t rate)
+{
+    std::string out;
+    const auto text = [&out](const char* four) { out.append(four, 4); };
+    const auto put = [&out](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out.push_back(static_cast<char>(value >> (8 * i)));
+    };
+    const auto frame = static_cast<std::uint32_t>(std::max(channels, 1) * 2);
+    text("RIFF");
+    put(36 + 88200, 4);
+    text("WAVE");
+    text("fmt ");
+    put(16, 4);
+    put(1, 2);
+    put(static_cast<std::uint32_t>(channels), 2);
+    put(rate, 4);
+    put(rate * frame, 4);
+    put(frame, 2);
+    put(16, 2);
+    text("data");
+    put(88200, 4);
+    return out;
+}
+
 class MciPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -180,16 +199,15 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
         roots_ = {dir_, dir_ / "drive_c"};
-        // The player is process-wide: start each test with the device closed, so
-        // the audio driver chosen here is the one the next play opens.
-        mciShutdown();
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         unsetenv("OREVIN_SOUNDFONT");
+        player_ = std::make_unique<MciPlayer>();
     }
 
     void TearDown() override
     {
-        mciShutdown();
+        quieten();
+        player_.reset();
         for (const auto& [name, value] : savedEnv_) {
             if (value)
                 setenv(name.c_str(), value->c_str(), 1);
@@ -200,25 +218,80 @@ protected:
         fs::remove_all(dir_, ec);
     }
 
+    // Sends the command and waits for its result, as the event loop would.
+    std::int32_t run(const std::string& text, const PathRoots& roots)
+    {
+        const std::optional<MciCommand> command = parseMciCommand(text);
+        if (!command) {
+            ADD_FAILURE() << "not a command: " << text;
+            return -1;
+        }
+        player_->send(*command, roots);
+        for (;;) {
+            pollfd watched{player_->resultsNotifier(), POLLIN, 0};
+            if (::poll(&watched, 1, 10000) != 1) {
+                ADD_FAILURE() << "no result for " << text;
+                return -1;
+            }
+            const std::vector<std::int32_t> results = player_->takeResults();
+            if (results.empty())
+                continue;
+            EXPECT_EQ(results.size(), 1u);
+            if (command->verb == MciVerb::Play && results.front() == 1)
+                lastPlayed_ = {command->path, roots};
+            return results.front();
+        }
+    }
+    std::int32_t run(const std::string& text) { return run(text, roots_); }
+
+    bool sounding() const { return player_->sounding(); }
+
+    // Until the condition holds, ten seconds at most.
+    static bool waitUntil(const std::function<bool()>& condition)
+    {
+        for (int i = 0; i < 1000 && !condition(); ++i)
+            std::this_thread::sleep_for(10ms);
+        return condition();
+    }
+
+    // The music stopped and the device closed; what is on disk is then complete.
+    void quieten()
+    {
+        if (lastPlayed_)
+            run("stop \"" + lastPlayed_->first + "\"", lastPlayed_->second);
+        EXPECT_TRUE(waitUntil([this] { return !player_->deviceOpen(); })) << "the device stays open";
+    }
+
+    // A fresh player, the last one's device closed: the audio driver chosen
+    // now is the one the next play opens.
+    void restart()
+    {
+        quieten();
+        player_ = std::make_unique<MciPlayer>();
+        lastPlayed_.reset();
+    }
+
     // The mixed output goes to a file from the next play on.
     fs::path captureToDisk(const char* name)
     {
         fs::path output = dir_ / name;
+        restart();
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-        mciShutdown();
         return output;
     }
 
     // Closing the device flushes everything it was given to the file.
     std::vector<std::int16_t> finishCapture(const fs::path& output)
     {
-        mciShutdown();
+        restart();
         return readSamples(output);
     }
 
     fs::path dir_;
     PathRoots roots_;
+    std::unique_ptr<MciPlayer> player_;
+    std::optional<std::pair<std::string, PathRoots>> lastPlayed_;
     std::vector<std::pair<std::string, std::optional<std::string>>> savedEnv_;
 };
 
@@ -294,21 +367,18 @@ TEST_F(MciPlayerTest, CommandsWhilePlayingSucceedOrChangeNothing)
         {"folder, not a file", R"(play "muz")", 0, true},
         {"drive with no folder here", R"(play "D:\muz\tone.wav")", 0, true},
         {"not a sound file", R"(play "muz\garbage.wav")", 0, true},
-        {"malformed play", R"(play muz\tone.wav)", 0, true},
         {"stop the file playing", R"(stop "muz\tone.wav")", 1, false},
         {"stop, spelt another way", R"(stop "muz/./tone.wav")", 1, false},
         {"stop another file", R"(stop "muz\other.wav")", 0, true},
         {"stop a missing file", R"(stop "muz\missing.wav")", 0, true},
-        {"malformed stop", R"(stop "muz\tone.wav)", 0, true},
-        {"upper-case stop", R"(STOP "muz\tone.wav")", 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        mciShutdown();
-        ASSERT_EQ(mciExecute(R"(play "muz\tone.wav")", roots_), 1);
-        ASSERT_TRUE(mciMusicPlaying());
-        EXPECT_EQ(mciExecute(c.command, roots_), c.result);
-        EXPECT_EQ(mciMusicPlaying(), c.playingAfter);
+        restart();
+        ASSERT_EQ(run(R"(play "muz\tone.wav")"), 1);
+        ASSERT_TRUE(sounding());
+        EXPECT_EQ(run(c.command), c.result);
+        EXPECT_EQ(sounding(), c.playingAfter);
     }
 }
 
@@ -317,19 +387,19 @@ TEST_F(MciPlayerTest, StopAnswersForTheFileLastPlayed)
     writeWav(dir_ / "muz/short.wav", 0.1, 0.1);
     const std::string stop = R"(stop "muz\short.wav")";
 
-    EXPECT_EQ(mciExecute(stop, roots_), 0) << "nothing played yet";
+    EXPECT_EQ(run(stop), 0) << "nothing played yet";
 
-    ASSERT_EQ(mciExecute(R"(play "muz\short.wav")", roots_), 1);
-    for (int i = 0; i < 300 && mciMusicPlaying(); ++i)
+    ASSERT_EQ(run(R"(play "muz\short.wav")"), 1);
+    for (int i = 0; i < 300 && sounding(); ++i)
         std::this_thread::sleep_for(10ms);
-    ASSERT_FALSE(mciMusicPlaying()) << "a tenth of a second of music should have ended";
-    EXPECT_EQ(mciExecute(stop, roots_), 1) << "after the music ended by itself";
+    ASSERT_FALSE(sounding()) << "a tenth of a second of music should have ended";
+    EXPECT_EQ(run(stop), 1) << "after the music ended by itself";
 
     // The exit sends stop twice in a row.
-    ASSERT_EQ(mciExecute(R"(play "muz\short.wav")", roots_), 1);
-    EXPECT_EQ(mciExecute(stop, roots_), 1);
-    EXPECT_EQ(mciExecute(stop, roots_), 1);
-    EXPECT_FALSE(mciMusicPlaying());
+    ASSERT_EQ(run(R"(play "muz\short.wav")"), 1);
+    EXPECT_EQ(run(stop), 1);
+    EXPECT_EQ(run(stop), 1);
+    EXPECT_FALSE(sounding());
 }
 
 TEST_F(MciPlayerTest, EachFormatSoundsUntilStopped)
@@ -352,17 +422,16 @@ TEST_F(MciPlayerTest, EachFormatSoundsUntilStopped)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path output = captureToDisk(c.name);
-        ASSERT_EQ(mciExecute("play \"" + std::string(c.file) + "\"", c.roots), 1);
+        ASSERT_EQ(run("play \"" + std::string(c.file) + "\"", c.roots), 1);
         std::this_thread::sleep_for(500ms);
-        ASSERT_EQ(mciExecute("stop \"" + std::string(c.file) + "\"", c.roots), 1);
+        ASSERT_EQ(run("stop \"" + std::string(c.file) + "\"", c.roots), 1);
         std::this_thread::sleep_for(400ms);
         const std::vector<std::int16_t> samples = finishCapture(output);
 
-        // Every piece lasts seconds, so silence at the end is the stop's doing.
-        const std::size_t tail = samplesFor(200ms, c.deviceRate);
-        ASSERT_GT(samples.size(), samplesFor(700ms, c.deviceRate));
-        EXPECT_TRUE(audible(samples, 0, samples.size() - tail));
-        EXPECT_TRUE(exactSilence(samples, samples.size() - tail, samples.size()));
+        // Every piece lasts seconds: the sound ends with the stop, which lets the device go.
+        ASSERT_GT(samples.size(), samplesFor(300ms, c.deviceRate));
+        EXPECT_LT(samples.size(), samplesFor(800ms, c.deviceRate));
+        EXPECT_TRUE(audible(samples, 0, samples.size()));
     }
 }
 
@@ -371,9 +440,9 @@ TEST_F(MciPlayerTest, PlayWhilePlayingStartsAgainFromTheBeginning)
     // A short tone at the start and a long silence: only a restart sounds twice.
     writeWav(dir_ / "muz/blip.wav", 0.2, 3.0);
     const fs::path output = captureToDisk("restart");
-    ASSERT_EQ(mciExecute(R"(play "muz\blip.wav")", roots_), 1);
+    ASSERT_EQ(run(R"(play "muz\blip.wav")"), 1);
     std::this_thread::sleep_for(600ms);
-    ASSERT_EQ(mciExecute(R"(play "muz\blip.wav")", roots_), 1);
+    ASSERT_EQ(run(R"(play "muz\blip.wav")"), 1);
     std::this_thread::sleep_for(600ms);
     EXPECT_EQ(countBursts(finishCapture(output)), 2);
 }
@@ -382,10 +451,26 @@ TEST_F(MciPlayerTest, PlayThatCannotSoundOpensNoDevice)
 {
     writeWav(dir_ / "muz/tone.wav", 1.0, 1.0);
     const fs::path output = captureToDisk("never");
-    EXPECT_EQ(mciExecute(R"(play "muz\missing.wav")", roots_), 0);
-    EXPECT_EQ(mciExecute(R"(play "muz")", roots_), 0);
-    EXPECT_EQ(mciExecute(R"(play muz\tone.wav)", roots_), 0);
-    EXPECT_EQ(mciExecute(R"(stop "muz\tone.wav")", roots_), 0);
+    EXPECT_EQ(run(R"(play "muz\missing.wav")"), 0);
+    EXPECT_EQ(run(R"(play "muz")"), 0);
+    EXPECT_EQ(run(R"(stop "muz\tone.wav")"), 0);
+
+    // A header no sound has: the mixer would crash on it or swell.
+    struct Case {
+        const char* name;
+        const char* file;
+        int channels;
+        std::uint32_t rate;
+    };
+    const Case cases[] = {
+        {"no channel", "muz/none.wav", 0, 44100},
+        {"one hertz", "muz/slow.wav", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        orevin::testing::writeBytes(dir_ / c.file, waveHeader(c.channels, c.rate) + std::string(88200, '\0'));
+        EXPECT_EQ(run("play \"" + std::string(c.file) + "\""), 0);
+    }
     EXPECT_FALSE(fs::exists(output));
 }
 
@@ -399,7 +484,7 @@ TEST_F(MciPlayerTest, PlayOfAnythingButAMusicFileFailsAtOnce)
         fs::create_directories(dir_ / "muz");
         entry.make(dir_ / "muz" / "orevin.mid");
         orevin::testing::PipeWatchdog watchdog(dir_ / "muz");
-        EXPECT_EQ(mciExecute(R"(play "muz\orevin.mid")", roots_), 0);
+        EXPECT_EQ(run(R"(play "muz\orevin.mid")"), 0);
         EXPECT_FALSE(watchdog.blocked()) << "the play waited on a pipe";
         fs::remove_all(dir_ / "muz");
     }
@@ -407,7 +492,7 @@ TEST_F(MciPlayerTest, PlayOfAnythingButAMusicFileFailsAtOnce)
     fs::create_directories(dir_ / "muz");
     orevin::testing::writeBytes(dir_ / "muz/huge.mid", "MThd");
     fs::resize_file(dir_ / "muz/huge.mid", std::uintmax_t{1} << 30);
-    EXPECT_EQ(mciExecute(R"(play "muz\huge.mid")", roots_), 0);
+    EXPECT_EQ(run(R"(play "muz\huge.mid")"), 0);
     EXPECT_FALSE(fs::exists(output)) << "a device was opened";
 
     std::string noise;
@@ -430,12 +515,12 @@ TEST_F(MciPlayerTest, PlayOfAnythingButAMusicFileFailsAtOnce)
     fs::create_directories(dir_ / "muz");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        mciShutdown();
+        restart();
         orevin::testing::writeBytes(dir_ / c.name, c.bytes);
-        const int result = mciExecute("play \"" + std::string(c.name) + "\"", roots_);
+        const int result = run("play \"" + std::string(c.name) + "\"");
         if (c.result) {
             EXPECT_EQ(result, *c.result);
-            EXPECT_FALSE(mciMusicPlaying());
+            EXPECT_FALSE(sounding());
         }
     }
 }
@@ -464,11 +549,11 @@ TEST_F(MciPlayerTest, TheMp3DecoderKeepsItsComplaintsToItself)
         SCOPED_TRACE(c.name);
         orevin::testing::writeBytes(dir_ / "muz/damaged.mp3", c.bytes);
         ::testing::internal::CaptureStderr();
-        const int result = mciExecute(R"(play "muz\damaged.mp3")", roots_);
-        for (int i = 0; i < 300 && mciMusicPlaying(); ++i)
+        const int result = run(R"(play "muz\damaged.mp3")");
+        for (int i = 0; i < 300 && sounding(); ++i)
             std::this_thread::sleep_for(10ms);
-        const bool stillPlaying = mciMusicPlaying();
-        mciShutdown();
+        const bool stillPlaying = sounding();
+        restart();
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(result, c.result);
         EXPECT_FALSE(stillPlaying) << "a second of music should have ended";
@@ -480,14 +565,14 @@ TEST_F(MciPlayerTest, NoAudioDeviceFailsQuietlyAndIsTriedAgainLater)
 {
     writeWav(dir_ / "muz/tone.wav", 1.0, 1.0);
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    EXPECT_EQ(mciExecute(R"(play "muz\tone.wav")", roots_), 0);
-    EXPECT_EQ(mciExecute(R"(play "muz\tone.wav")", roots_), 0);
-    EXPECT_FALSE(mciMusicPlaying());
-    EXPECT_EQ(mciExecute(R"(stop "muz\tone.wav")", roots_), 0) << "nothing was played";
+    EXPECT_EQ(run(R"(play "muz\tone.wav")"), 0);
+    EXPECT_EQ(run(R"(play "muz\tone.wav")"), 0);
+    EXPECT_FALSE(sounding());
+    EXPECT_EQ(run(R"(stop "muz\tone.wav")"), 0) << "nothing was played";
 
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    EXPECT_EQ(mciExecute(R"(play "muz\tone.wav")", roots_), 1);
-    EXPECT_TRUE(mciMusicPlaying());
+    EXPECT_EQ(run(R"(play "muz\tone.wav")"), 1);
+    EXPECT_TRUE(sounding());
 }
 
 TEST_F(MciPlayerTest, MidiSoundsOnlyThroughTheChosenSoundfont)
@@ -496,13 +581,13 @@ TEST_F(MciPlayerTest, MidiSoundsOnlyThroughTheChosenSoundfont)
     const std::string play = R"(play "muz\orevin.mid")";
 
     setenv("OREVIN_SOUNDFONT", (dir_ / "missing.sf2").c_str(), 1);
-    EXPECT_EQ(mciExecute(play, shipped), 0);
-    EXPECT_FALSE(mciMusicPlaying());
+    EXPECT_EQ(run(play, shipped), 0);
+    EXPECT_FALSE(sounding());
 
-    mciShutdown();
+    restart();
     setenv("OREVIN_SOUNDFONT", "/usr/share/sounds/sf2/TimGM6mb.sf2", 1);
-    EXPECT_EQ(mciExecute(play, shipped), 1);
-    EXPECT_TRUE(mciMusicPlaying());
+    EXPECT_EQ(run(play, shipped), 1);
+    EXPECT_TRUE(sounding());
 }
 
 namespace {
@@ -543,46 +628,21 @@ std::vector<std::uint8_t> midiFile(const std::vector<std::uint8_t>& events)
 // Delta 960 as a variable-length quantity: one second.
 constexpr std::uint8_t oneSecond[] = {0x87, 0x40};
 
-template <typename Function>
-Function synthesiserFunction(const char* name)
-{
-    void* library = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_NOLOAD);
-    return library ? reinterpret_cast<Function>(dlsym(library, name)) : nullptr;
-}
-
 } // namespace
 
 // A MIDI piece sounds at the synthesiser's own rate, through a synthesiser
 // made with the program's settings rather than the library's defaults.
-TEST_F(MciPlayerTest, MidiSynthesiserIsSetUpLean)
+// A MIDI piece sounds at the synthesiser's own rate.
+TEST_F(MciPlayerTest, MidiSoundsAtTheSynthesiserRate)
 {
     const PathRoots shipped{fs::path(OREVIN_SOURCE_DIR) / "resources", roots_.driveC};
     const fs::path output = captureToDisk("midi");
-    ASSERT_EQ(mciExecute(R"(play "muz\orevin.mid")", shipped), 1);
+    ASSERT_EQ(run(R"(play "muz\orevin.mid")", shipped), 1);
     std::this_thread::sleep_for(1000ms);
     const std::size_t written = finishCapture(output).size();
     // The disk driver writes in real time, a buffer at a time.
     EXPECT_GT(written, samplesFor(700ms, midiSampleRate));
     EXPECT_LT(written, samplesFor(1500ms, midiSampleRate));
-
-    // What the mixer gets when it asks for the synthesiser's settings: the
-    // program's stand-in, exported from the executable.
-    using Make = FluidSettings* (*)();
-    using GetInteger = int (*)(FluidSettings*, const char*, int*);
-    using Delete = void (*)(FluidSettings*);
-    const auto make = reinterpret_cast<Make>(dlsym(RTLD_DEFAULT, "new_fluid_settings"));
-    const auto getInteger = synthesiserFunction<GetInteger>("fluid_settings_getint");
-    const auto remove = synthesiserFunction<Delete>("delete_fluid_settings");
-    ASSERT_TRUE(make && getInteger && remove) << "the synthesiser library was not loaded by the play";
-    FluidSettings* settings = make();
-    ASSERT_NE(settings, nullptr);
-    for (const SynthesiserSetting& setting : synthesiserSettings) {
-        SCOPED_TRACE(setting.name);
-        int value = -1;
-        EXPECT_EQ(getInteger(settings, setting.name, &value), 0); // FLUID_OK
-        EXPECT_EQ(value, setting.value);
-    }
-    remove(settings);
 }
 
 // Instruments are read from the soundfont only when a piece selects them, so
@@ -608,110 +668,43 @@ TEST_F(MciPlayerTest, PieceNamingInstrumentsTheSoundfontLacksStillSounds)
         events.insert(events.end(), {0x00, noteOn, 38, 110, oneSecond[0], oneSecond[1], noteOff, 38, 0});
         writeBytes(dir_ / "muz/lacking.mid", midiFile(events));
         const fs::path output = captureToDisk(c.name);
-        ASSERT_EQ(mciExecute(R"(play "muz\lacking.mid")", roots_), 1);
+        ASSERT_EQ(run(R"(play "muz\lacking.mid")"), 1);
         std::this_thread::sleep_for(700ms);
         const std::vector<std::int16_t> samples = finishCapture(output);
         EXPECT_TRUE(audible(samples, 0, samples.size()));
     }
 }
 
-// Loaded ahead on a worker, the piece sounds only when a play asks for it, and
-// every command answers what it would have answered without the preparation.
-TEST_F(MciPlayerTest, PreparedPlayAnswersAsAPlainPlay)
-{
-    struct Case {
-        const char* name;
-        const char* prepared; // the play command prepared
-        std::function<void(const fs::path& muz)> between;
-        const char* command;
-        std::int32_t result;
-        bool playingAfter;
-    };
-    const auto nothing = [](const fs::path&) {};
-    const Case cases[] = {
-        {"the same file", R"(play "muz\tone.wav")", nothing, R"(play "muz\tone.wav")", 1, true},
-        {"the same file spelt another way", R"(play "muz\tone.wav")", nothing, R"(play "muz/./tone.wav")", 1, true},
-        {"another file", R"(play "muz\tone.wav")", nothing, R"(play "muz\other.wav")", 1, true},
-        {"removed in between", R"(play "muz\tone.wav")", [](const fs::path& muz) { fs::remove(muz / "tone.wav"); },
-         R"(play "muz\tone.wav")", 0, false},
-        {"replaced by no sound in between", R"(play "muz\tone.wav")",
-         [](const fs::path& muz) {
-             fs::remove(muz / "tone.wav");
-             orevin::testing::writeBytes(muz / "tone.wav", "not a wave");
-         },
-         R"(play "muz\tone.wav")", 0, false},
-        {"missing, then there", R"(play "muz\later.wav")",
-         [](const fs::path& muz) { writeWav(muz / "later.wav", 4.0, 4.0); }, R"(play "muz\later.wav")", 1, true},
-        {"a stop comes first", R"(play "muz\tone.wav")", nothing, R"(stop "muz\tone.wav")", 0, false},
-        {"a stop is not prepared", R"(stop "muz\tone.wav")", nothing, R"(stop "muz\tone.wav")", 0, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        mciShutdown();
-        fs::remove_all(dir_ / "muz");
-        writeWav(dir_ / "muz/tone.wav", 4.0, 4.0);
-        writeWav(dir_ / "muz/other.wav", 4.0, 4.0);
-        mciPrepare(c.prepared, roots_);
-        c.between(dir_ / "muz");
-        EXPECT_EQ(mciExecute(c.command, roots_), c.result);
-        EXPECT_EQ(mciMusicPlaying(), c.playingAfter);
-    }
-}
-
-TEST_F(MciPlayerTest, PreparedPieceStaysSilentUntilPlayed)
-{
-    writeWav(dir_ / "muz/blip.wav", 0.2, 3.0);
-    const fs::path output = captureToDisk("prepared");
-    mciPrepare(R"(play "muz\blip.wav")", roots_);
-    std::this_thread::sleep_for(400ms);
-    EXPECT_FALSE(mciMusicPlaying());
-    ASSERT_EQ(mciExecute(R"(play "muz\blip.wav")", roots_), 1);
-    std::this_thread::sleep_for(600ms);
-    const std::vector<std::int16_t> samples = finishCapture(output);
-    EXPECT_EQ(countBursts(samples), 1) << "the piece sounded once, from the play on";
-}
-
-namespace {
-
-std::size_t threadCount()
-{
-    const fs::directory_iterator tasks("/proc/self/task");
-    return static_cast<std::size_t>(std::distance(fs::begin(tasks), fs::end(tasks)));
-}
-
-bool readableWithin(int descriptor, std::chrono::milliseconds wait)
-{
-    pollfd watched{descriptor, POLLIN, 0};
-    return ::poll(&watched, 1, static_cast<int>(wait.count())) == 1;
-}
-
-} // namespace
-
-TEST_F(MciPlayerTest, DeviceIsLetGoOnceTheMusicHasEnded)
+// Once a piece has ended, by itself or stopped, the device is closed and the
+// audio libraries are gone from the process; stop still answers for the file.
+TEST_F(MciPlayerTest, AudioSideIsLetGoOnceTheMusicHasEnded)
 {
     writeWav(dir_ / "muz/short.wav", 0.1, 0.1);
     writeWav(dir_ / "muz/long.wav", 4.0, 4.0);
-    const int ended = mciNewsNotifier();
-    ASSERT_GE(ended, 0);
-    mciReleaseIfEnded(); // what earlier tests' stops told
-    const std::size_t threadsWithoutDevice = threadCount();
+    const auto mixerLoaded = [] {
+        void* mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+        if (mixer)
+            dlclose(mixer);
+        return mixer != nullptr;
+    };
+    ASSERT_FALSE(mixerLoaded());
 
-    ASSERT_EQ(mciExecute(R"(play "muz\long.wav")", roots_), 1);
-    mciReleaseIfEnded();
-    EXPECT_TRUE(mciMusicPlaying()) << "released while it sounded";
-    EXPECT_FALSE(readableWithin(ended, 0ms));
+    ASSERT_EQ(run(R"(play "muz\long.wav")"), 1);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(sounding());
+    EXPECT_TRUE(player_->deviceOpen()) << "let go while it sounded";
+    EXPECT_TRUE(mixerLoaded());
 
-    ASSERT_EQ(mciExecute(R"(play "muz\short.wav")", roots_), 1);
-    for (int i = 0; i < 300 && mciMusicPlaying(); ++i)
-        std::this_thread::sleep_for(10ms);
-    ASSERT_TRUE(readableWithin(ended, 1000ms)) << "the end of the piece was not told";
-    EXPECT_GT(threadCount(), threadsWithoutDevice) << "the mixer's thread";
-    mciReleaseIfEnded();
-    EXPECT_EQ(threadCount(), threadsWithoutDevice) << "the device is still open";
-    EXPECT_FALSE(readableWithin(ended, 0ms)) << "the end was told once";
+    ASSERT_EQ(run(R"(play "muz\short.wav")"), 1);
+    EXPECT_TRUE(waitUntil([this] { return !player_->deviceOpen(); })) << "the device stays open after the end";
+    EXPECT_FALSE(sounding());
+    EXPECT_FALSE(mixerLoaded());
 
-    EXPECT_EQ(mciExecute(R"(stop "muz\short.wav")", roots_), 1) << "stop after the end";
-    EXPECT_EQ(mciExecute(R"(stop "muz\long.wav")", roots_), 0);
-    ASSERT_EQ(mciExecute(R"(play "muz\long.wav")", roots_), 1) << "played again";
-    EXPECT_TRUE(mciMusicPlaying());
+    EXPECT_EQ(run(R"(stop "muz\short.wav")"), 1) << "stop after the end";
+    EXPECT_EQ(run(R"(stop "muz\long.wav")"), 0);
+    ASSERT_EQ(run(R"(play "muz\long.wav")"), 1) << "played again";
+    EXPECT_TRUE(sounding());
+    ASSERT_EQ(run(R"(stop "muz\long.wav")"), 1);
+    EXPECT_TRUE(waitUntil([this] { return !player_->deviceOpen(); })) << "the device stays open after a stop";
+    EXPECT_FALSE(mixerLoaded());
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,26 +25,39 @@ const std::string stop = R"(stop "muz\tone.wav")";
 
 // Music in muz\ of a fresh current folder, sounding on no real device.
 struct MusicFolder {
-    MusicFolder()
-    {
-        mciShutdown();
-        orevin::testing::writeWav(folder.path() / "muz/tone.wav", 4.0, 4.0);
-    }
-    ~MusicFolder() { mciShutdown(); }
+    MusicFolder() { orevin::testing::writeWav(folder.path() / "muz/tone.wav", 4.0, 4.0); }
 
     MediaCommands::Answer recorder()
     {
         return [this](std::int32_t result) { answers.push_back(result); };
     }
-    void send(MusicCommands& music, const std::string& command) { music.execute(command, roots, recorder()); }
+    // A text that is no command is refused where it enters, as the services do.
+    void send(MusicCommands& music, const std::string& command)
+    {
+        music.execute(parseMciCommand(command), roots, recorder());
+    }
 
-    // The player's news reach the commands through the event loop.
-    void waitForAnswers(std::size_t count)
+    // The event loop runs until the condition holds, ten seconds at most.
+    static bool runUntil(const std::function<bool()>& condition)
     {
         QElapsedTimer waited;
         waited.start();
-        while (answers.size() < count && waited.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        while (!condition() && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        return condition();
+    }
+    void waitForAnswers(std::size_t count)
+    {
+        runUntil([&] { return answers.size() >= count; });
+    }
+
+    // Silent again, the device closed, before the next player starts.
+    void finish(MusicCommands& music)
+    {
+        const std::size_t before = answers.size();
+        send(music, stop);
+        waitForAnswers(before + 1);
+        EXPECT_TRUE(runUntil([&] { return !music.player().deviceOpen(); }));
     }
 
     const Environment silent{"SDL_AUDIODRIVER", "dummy"};
@@ -61,20 +75,23 @@ TEST(MusicCommands, PlayBeforeTheFirstPictureSoundsAfterIt)
     f.send(music, play);
     QCoreApplication::processEvents();
     EXPECT_TRUE(f.answers.empty());
-    EXPECT_FALSE(mciMusicPlaying()) << "nothing sounds before the picture";
+    EXPECT_FALSE(music.playerStarted()) << "nothing starts before the picture";
 
     music.windowDrawn();
     f.waitForAnswers(1);
     EXPECT_EQ(f.answers, std::vector<std::int32_t>{1});
-    EXPECT_TRUE(mciMusicPlaying());
+    EXPECT_TRUE(music.player().sounding());
 
     f.send(music, stop);
-    EXPECT_EQ(f.answers, (std::vector<std::int32_t>{1, 1})) << "after the picture a command answers at once";
-    EXPECT_FALSE(mciMusicPlaying());
+    f.waitForAnswers(2);
+    EXPECT_EQ(f.answers, (std::vector<std::int32_t>{1, 1}));
+    EXPECT_FALSE(music.player().sounding());
+    f.finish(music);
 }
 
 // A command that comes while the play still waits (a key pressed at once)
-// plays it first: each answer is the one it would have been, in order.
+// sends it first: each answer is the one it would have been, in order, a
+// command refused where it entered included.
 TEST(MusicCommands, CommandsBeforeThePictureKeepTheirOrder)
 {
     struct Case {
@@ -87,6 +104,7 @@ TEST(MusicCommands, CommandsBeforeThePictureKeepTheirOrder)
         {"the exit's stop", stop, {1, 1}, false},
         {"the music button's play", play, {1, 1}, true},
         {"a play of a missing file", R"(play "muz\none.wav")", {1, 0}, true},
+        {"no command at all", R"(pause "muz\tone.wav")", {1, 0}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,12 +112,31 @@ TEST(MusicCommands, CommandsBeforeThePictureKeepTheirOrder)
         MusicCommands music;
         f.send(music, play);
         f.send(music, c.next);
+        f.waitForAnswers(c.answers.size());
         EXPECT_EQ(f.answers, c.answers);
-        EXPECT_EQ(mciMusicPlaying(), c.playingAfter);
+        EXPECT_EQ(music.player().sounding(), c.playingAfter);
         music.windowDrawn();
         QCoreApplication::processEvents();
         EXPECT_EQ(f.answers, c.answers) << "answered twice";
+        f.finish(music);
     }
+}
+
+// A refused command answers 0 at once when nothing is before it, and waits
+// its turn behind one the player still has.
+TEST(MusicCommands, RefusedCommandsAnswerInTheirTurn)
+{
+    MusicFolder f;
+    MusicCommands music;
+    music.windowDrawn();
+    f.send(music, R"(play muz\tone.wav)");
+    EXPECT_EQ(f.answers, std::vector<std::int32_t>{0}) << "refused at once";
+    f.send(music, play);
+    f.send(music, R"(stop "muz\tone.wav)");
+    EXPECT_EQ(f.answers, std::vector<std::int32_t>{0}) << "answered before the play";
+    f.waitForAnswers(3);
+    EXPECT_EQ(f.answers, (std::vector<std::int32_t>{0, 1, 0}));
+    f.finish(music);
 }
 
 TEST(MusicCommands, PlayOfAMissingFileIsAnsweredAfterThePictureToo)
@@ -110,4 +147,5 @@ TEST(MusicCommands, PlayOfAMissingFileIsAnsweredAfterThePictureToo)
     music.windowDrawn();
     f.waitForAnswers(1);
     EXPECT_EQ(f.answers, std::vector<std::int32_t>{0});
+    f.finish(music);
 }

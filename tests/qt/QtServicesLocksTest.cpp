@@ -1,4 +1,3 @@
-#include "platform/MciPlayer.h"
 #include "qt/system/QtServices.h"
 #include "qt/targets/fullscreen/FullScreen.h"
 #include "qt/targets/hostwindow/HostedCalendar.h"
@@ -6,7 +5,12 @@
 #include "support/TempFolder.h"
 #include "support/WavFiles.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
+
+#include <dlfcn.h>
 
 #include <cstdint>
 #include <memory>
@@ -46,7 +50,29 @@ std::int32_t resultOf(Copy& copy, const std::string& command)
     copy.services.windowDrawn();
     std::optional<std::int32_t> result;
     copy.services.mciExecute(command, [&result](std::int32_t answer) { result = answer; });
+    QElapsedTimer waited;
+    waited.start();
+    while (!result && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     return result.value_or(-1);
+}
+
+// Whether the audio libraries are in the process, as they are while music sounds.
+bool audioLoaded()
+{
+    void* mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (mixer)
+        dlclose(mixer);
+    return mixer != nullptr;
+}
+
+void waitUntilSilent()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (audioLoaded() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(audioLoaded());
 }
 
 } // namespace
@@ -89,13 +115,14 @@ TEST(QtServicesLocks, OnlyTheCopyWithTheMusicLockPlays)
     auto first = copyFor(0x1a00003);
     auto second = copyFor(0x1c00003);
     EXPECT_EQ(resultOf(*first, "play " + music), 1);
-    // The player is one per process, so what the refused copy would stop is
-    // the first one's music: only plays are asked here.
+    // The refused copy's stop would fail as before any play: only plays are asked here.
     EXPECT_EQ(resultOf(*second, "play " + music), 0) << "the device is the first copy's";
     EXPECT_EQ(resultOf(*first, "play " + music), 1) << "the holder plays again";
     EXPECT_EQ(resultOf(*first, "stop " + music), 1);
+    waitUntilSilent();
 
     first.reset();
     EXPECT_EQ(resultOf(*second, "play " + music), 1) << "the holder is gone";
-    mciShutdown();
+    EXPECT_EQ(resultOf(*second, "stop " + music), 1);
+    waitUntilSilent();
 }

@@ -20,4 +20,8 @@ export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_afte
 export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$SANITIZE_BUILD"
-ctest --output-on-failure -j "$(nproc)" -E '^e2e_' "$@"
+ctest --output-on-failure -j "$(nproc)" -E '^(e2e_|MciPlayerTest\.)' "$@"
+# The player unloads the mixer once a piece has ended, and LeakSanitizer can
+# name a leak's library only while it is mapped: the player's own tests run
+# with the mixer held by the process.
+LD_PRELOAD=libSDL2_mixer-2.0.so.0 ctest --output-on-failure -j "$(nproc)" -R '^MciPlayerTest\.'

@@ -687,7 +687,8 @@ TEST_F(MciPlayerTest, AudioSideIsLetGoOnceTheMusicHasEnded)
             dlclose(mixer);
         return mixer != nullptr;
     };
-    ASSERT_FALSE(mixerLoaded());
+    if (mixerLoaded())
+        GTEST_SKIP() << "the process holds the mixer from its start (scripts/sanitizers.sh preloads it)";
 
     ASSERT_EQ(run(R"(play "muz\long.wav")"), 1);
     std::this_thread::sleep_for(300ms);

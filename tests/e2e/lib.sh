@@ -399,13 +399,15 @@ unplug_monitor() {
     [ "$(xrandr --listmonitors 2>/dev/null | head -n 1)" = "Monitors: 1" ] || fail "not unplugged"
 }
 
-# install_program: the program installed from the build into the test's
-# folder, its command first on PATH, as a host started from a user's
-# configuration finds it; PROGRAM is the executable the command execs.
+# install_program [PREFIX]: the program installed from the build into PREFIX
+# (default the test's folder), its command first on PATH, as a host started
+# from a user's configuration finds it; PROGRAM is the executable the
+# command execs.
 install_program() {
-    cmake --install "$OREVIN_BUILD_DIR" --prefix "$WORK/prefix" >/dev/null
-    export PATH="$WORK/prefix/bin:$PATH"
-    PROGRAM="$WORK/prefix/lib/orevin/drive_c/Program Files/Варлон/Оревин/orevin"
+    local prefix="${1:-$WORK/prefix}"
+    cmake --install "$OREVIN_BUILD_DIR" --prefix "$prefix" >/dev/null
+    export PATH="$prefix/bin:$PATH"
+    PROGRAM="$prefix/lib/orevin/drive_c/Program Files/Варлон/Оревин/orevin"
 }
 
 # started_by_host: a host has started the installed program (its command's

@@ -27,7 +27,7 @@ TEST_PACKAGES=(
     libgtest-dev python3 faketime strace file autopkgtest appstream diffoscope-minimal
     x11-utils x11-xserver-utils xserver-xephyr libxcb-damage0-dev
     desktop-file-utils libxml2-utils man-db xscreensaver
-    xss-lock xautolock python3-gi
+    xss-lock xautolock xsecurelock python3-gi
     xfwm4 openbox marco mutter fluxbox icewm mate-settings-daemon-common dbus-daemon
     weston sway swayidle grim wtype xwayland
     clang libclang-rt-14-dev libfuzzer-14-dev clang-format clang-tidy codespell

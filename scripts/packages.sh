@@ -29,6 +29,6 @@ TEST_PACKAGES=(
     desktop-file-utils libxml2-utils man-db xscreensaver
     xss-lock xautolock xsecurelock python3-gi
     xfwm4 openbox marco mutter fluxbox icewm mate-settings-daemon-common dbus-daemon
-    weston sway swayidle grim wtype xwayland
+    weston sway swayidle grim wtype xwayland kwin-wayland
     clang libclang-rt-14-dev libfuzzer-14-dev clang-format clang-tidy codespell
 )

@@ -12,7 +12,8 @@
 # geometry_of WINDOW, wait_geometry WINDOW GEOMETRY WHAT, wait_topmost WINDOW
 # WHAT, wait_line FILE LINE, percent_unlike SHOT PICTURE, per_window_manager
 # NAME..., plug_monitor NAME, unplug_monitor; for a screensaver host that
-# starts the program itself: install_program, started_by_host, today_seen SHOT.
+# starts the program itself: install_program, started_by_host, today_seen SHOT;
+# start_bus.
 # OREVIN_INSTALL_DIR and OREVIN_BUILD_DIR come from ctest.
 
 set -euo pipefail
@@ -296,10 +297,8 @@ start_window_manager() {
     # xfwm4 reads its settings from xfconfd, which a session bus starts; a
     # manager that finds no bus would start one of its own that outlives the test.
     if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-        local bus
-        bus="$(dbus-daemon --session --fork --address="unix:dir=$WORK" --print-address=1 --print-pid=1)"
-        PIDS+=("$(sed -n 2p <<<"$bus")")
-        export DBUS_SESSION_BUS_ADDRESS="$(sed -n 1p <<<"$bus")"
+        start_bus
+        export DBUS_SESSION_BUS_ADDRESS="$BUS"
     fi
     HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_CACHE_HOME="$WORK/home/.cache" \
         GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 "${command[@]}" >"$WORK/wm.log" 2>&1 &
@@ -397,6 +396,15 @@ plug_monitor() {
 unplug_monitor() {
     xrandr --delmonitor right >/dev/null 2>&1
     [ "$(xrandr --listmonitors 2>/dev/null | head -n 1)" = "Monitors: 1" ] || fail "not unplugged"
+}
+
+# start_bus: a D-Bus daemon of the test's own, ended with it; BUS is its
+# address.
+start_bus() {
+    local bus
+    bus="$(dbus-daemon --session --fork --address="unix:dir=$WORK" --print-address=1 --print-pid=1)"
+    PIDS+=("$(sed -n 2p <<<"$bus")")
+    BUS="$(sed -n 1p <<<"$bus")"
 }
 
 # install_program [PREFIX]: the program installed from the build into PREFIX

@@ -24,10 +24,8 @@ start_kwin() {
         cp "$kwin" "$WORK/kwin_wayland"
         kwin="$WORK/kwin_wayland"
     fi
-    local bus
-    bus="$(dbus-daemon --session --fork --address="unix:dir=$WORK" --print-address=1 --print-pid=1)"
-    PIDS+=("$(sed -n 2p <<<"$bus")")
-    export DBUS_SESSION_BUS_ADDRESS="$(sed -n 1p <<<"$bus")"
+    start_bus
+    export DBUS_SESSION_BUS_ADDRESS="$BUS"
     export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_CACHE_HOME="$WORK/home/.cache"
     mkdir -p "$HOME"
     local name="kwin-$$"

@@ -10,10 +10,8 @@ source "$(dirname "$0")/lib.sh"
 # start_login_manager: DBUS_SYSTEM_BUS_ADDRESS is a bus of the test's own on
 # which tools/login_manager.py answers; its lines go to $WORK/login.log.
 start_login_manager() {
-    local bus
-    bus="$(dbus-daemon --session --fork --address="unix:dir=$WORK" --print-address=1 --print-pid=1)"
-    PIDS+=("$(sed -n 2p <<<"$bus")")
-    export DBUS_SYSTEM_BUS_ADDRESS="$(sed -n 1p <<<"$bus")"
+    start_bus
+    export DBUS_SYSTEM_BUS_ADDRESS="$BUS"
     /usr/bin/python3 "$(dirname "$0")/tools/login_manager.py" "$DBUS_SYSTEM_BUS_ADDRESS" >"$WORK/login.log" 2>&1 &
     PIDS+=($!)
     wait_line "$WORK/login.log" ready

@@ -19,9 +19,10 @@ PACKAGE_PACKAGES=(build-essential debhelper rsync lintian)
 # The tests: GoogleTest, the faked clock, strace for what a start runs, a
 # second X server for two monitors, the checks of the installed files,
 # XScreenSaver and the idle launchers and lockers of the README's recipes
-# (with what the tests' own login manager is written in), the window managers
-# (and what marco and xfwm4 need to start), the Wayland compositors and their screenshot and key tools, clang for the
-# sanitizer and fuzz builds, and the package's tests (autopkgtest), its
+# (with python3-gi, for the tests' own login manager and KWin's screenshots),
+# the window managers (and what marco and xfwm4 need to start), the Wayland
+# compositors and their screenshot and key tools, clang for the sanitizer and
+# fuzz builds, and the package's tests (autopkgtest), its
 # metainfo's validator and the tool that shows where two builds of it differ.
 TEST_PACKAGES=(
     libgtest-dev python3 faketime strace file autopkgtest appstream diffoscope-minimal

@@ -111,7 +111,8 @@ steps() {
     xdotool key x
     within 30 prompt_on_both "$WORK/prompt.png" || fail "no prompt above the calendar on both monitors"
 
-    local left=($(descendants "$host"))
+    local left
+    mapfile -t left < <(descendants "$host")
     PIDS+=("${left[@]}")
     kill -TERM "$host"
     within 30 none_running "$host" "${left[@]}" || fail "xsecurelock ended, but its saver or prompt runs on"

@@ -18,15 +18,19 @@ HEADLESS_PACKAGES=(xvfb xauth xdotool imagemagick)
 PACKAGE_PACKAGES=(build-essential debhelper rsync lintian)
 # The tests: GoogleTest, the faked clock, strace for what a start runs, a
 # second X server for two monitors, the checks of the installed files,
-# XScreenSaver, the window managers (and what marco and xfwm4 need to start),
-# a sound server to stop, the Wayland compositors and their screenshot and key tools, clang for the
-# sanitizer and fuzz builds, and the package's tests (autopkgtest), its
-# metainfo's validator and the tool that shows where two builds of it differ.
+# XScreenSaver and the idle launchers and lockers of the README's recipes
+# (with python3-gi, for the tests' own login manager and KWin's screenshots),
+# the window managers (and what marco and xfwm4 need to start), a sound
+# server to stop, the Wayland compositors and their screenshot and key tools,
+# clang for the sanitizer and fuzz builds, and the package's tests
+# (autopkgtest), its metainfo's validator and the tool that shows where two
+# builds of it differ.
 TEST_PACKAGES=(
     libgtest-dev python3 faketime strace file autopkgtest appstream diffoscope-minimal
     x11-utils x11-xserver-utils xserver-xephyr libxcb-damage0-dev
     desktop-file-utils libxml2-utils man-db xscreensaver
+    xss-lock xautolock xsecurelock python3-gi
     xfwm4 openbox marco mutter fluxbox icewm mate-settings-daemon-common dbus-daemon pulseaudio
-    weston sway swayidle grim wtype xwayland
+    weston sway swayidle grim wtype xwayland kwin-wayland
     clang libclang-rt-14-dev libfuzzer-14-dev clang-format clang-tidy codespell
 )

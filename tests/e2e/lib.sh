@@ -11,7 +11,9 @@
 # around the calendar: start_window_manager NAME, start_xephyr SCREEN...,
 # geometry_of WINDOW, wait_geometry WINDOW GEOMETRY WHAT, wait_topmost WINDOW
 # WHAT, wait_line FILE LINE, percent_unlike SHOT PICTURE, per_window_manager
-# NAME..., plug_monitor NAME, unplug_monitor.
+# NAME..., plug_monitor NAME, unplug_monitor; for a screensaver host that
+# starts the program itself: install_program, started_by_host, today_seen SHOT;
+# start_bus.
 # OREVIN_INSTALL_DIR and OREVIN_BUILD_DIR come from ctest.
 
 set -euo pipefail
@@ -295,10 +297,8 @@ start_window_manager() {
     # xfwm4 reads its settings from xfconfd, which a session bus starts; the
     # bus's socket in the test's folder.
     if [ "${command[0]}" = xfwm4 ]; then
-        local bus
-        bus="$(dbus-daemon --session --fork --address="unix:dir=$WORK" --print-address=1 --print-pid=1)"
-        PIDS+=("$(sed -n 2p <<<"$bus")")
-        export DBUS_SESSION_BUS_ADDRESS="$(sed -n 1p <<<"$bus")"
+        start_bus
+        export DBUS_SESSION_BUS_ADDRESS="$BUS"
     fi
     HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_CACHE_HOME="$WORK/home/.cache" \
         GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 "${command[@]}" >"$WORK/wm.log" 2>&1 &
@@ -396,4 +396,44 @@ plug_monitor() {
 unplug_monitor() {
     xrandr --delmonitor right >/dev/null 2>&1
     [ "$(xrandr --listmonitors 2>/dev/null | head -n 1)" = "Monitors: 1" ] || fail "not unplugged"
+}
+
+# start_bus: a D-Bus daemon of the test's own, ended with it; BUS is its
+# address.
+start_bus() {
+    local bus
+    bus="$(dbus-daemon --session --fork --address="unix:dir=$WORK" --print-address=1 --print-pid=1)"
+    PIDS+=("$(sed -n 2p <<<"$bus")")
+    BUS="$(sed -n 1p <<<"$bus")"
+}
+
+# install_program [PREFIX]: the program installed from the build into PREFIX
+# (default the test's folder), its command first on PATH, as a host started
+# from a user's configuration finds it; PROGRAM is the executable the
+# command execs.
+install_program() {
+    local prefix="${1:-$WORK/prefix}"
+    cmake --install "$OREVIN_BUILD_DIR" --prefix "$prefix" >/dev/null
+    export PATH="$prefix/bin:$PATH"
+    PROGRAM="$prefix/lib/orevin/drive_c/Program Files/Варлон/Оревин/orevin"
+}
+
+# started_by_host: a host has started the installed program (its command's
+# shell has the program's name too until it execs it): ORE_PID is its
+# process, ended with the test's. Other tests' copies run elsewhere.
+started_by_host() {
+    local pid
+    for pid in $(pgrep -x orevin); do
+        if [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$PROGRAM" ]; then
+            ORE_PID="$pid"
+            PIDS+=("$pid")
+            return 0
+        fi
+    done
+    return 1
+}
+
+# today_seen SHOT: a screenshot of the root window shows today's yellow mark.
+today_seen() {
+    screenshot "$1" && [ "$(count_colour "$1" 255 255 0)" -gt 10 ]
 }

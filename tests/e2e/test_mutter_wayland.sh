@@ -6,10 +6,8 @@
 source "$(dirname "$0")/wayland.sh"
 
 start_mutter() {
-    local bus
-    bus="$(dbus-daemon --session --fork --address="unix:dir=$WORK" --print-address=1 --print-pid=1)"
-    PIDS+=("$(sed -n 2p <<<"$bus")")
-    export DBUS_SESSION_BUS_ADDRESS="$(sed -n 1p <<<"$bus")"
+    start_bus
+    export DBUS_SESSION_BUS_ADDRESS="$BUS"
     local name="mutter-$$"
     HOME="$WORK" XDG_CONFIG_HOME="$WORK/.config" GSETTINGS_BACKEND=memory \
         mutter --headless --wayland --no-x11 --virtual-monitor "$1" --wayland-display="$name" \

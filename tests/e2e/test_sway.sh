@@ -5,7 +5,7 @@
 # outputs the calendar on the first, laid out for it, and the second covered
 # by the background picture, both gone at the end. A character key ends it,
 # another key does not, and so does SIGTERM, each with code 0; started by
-# swayidle it shows and ends on a key as well.
+# swayidle as the README's recipe has it, it shows on idle and ends on a key.
 source "$(dirname "$0")/wayland.sh"
 
 DAY="2026-03-04 12:00:00"
@@ -96,35 +96,49 @@ two_outputs() {
     wait_output 800x600+1024+0 uncovered "the cover after the end"
 }
 
-# swayidle runs the program as a user's configuration would, after a second
-# without input; the test then takes swayidle away so that no second start follows.
+# The README's line for sway's configuration, given to sway as its own
+# command (exec) with a second for the five minutes, the installed program
+# first on PATH and the clock faked for swayidle and what it starts: after a
+# second without input the calendar shows, a key ends it, swayidle runs on
+# and shows it again after the next idle second; swayidle ended, a key ends
+# the last one and nothing of the recipe is left.
 started_by_swayidle() {
+    install_program "$SWAY_FOLDER/prefix"
     clock_on "$DAY"
-    cat >"$WORK/idle.sh" <<SCRIPT
-cd "$OREVIN_INSTALL_DIR"
-env $(printf '%q ' "${CLOCK_ON[@]}")./orevin &
-echo \$! >"$WORK/idle.pid"
-wait \$!
-echo \$? >"$WORK/idle.code"
-SCRIPT
-    swayidle -w timeout 1 "bash $WORK/idle.sh" >"$WORK/swayidle.log" 2>&1 &
-    local idle=$!
-    PIDS+=("$idle")
-    for _ in $(seq 1 300); do
-        [ -s "$WORK/idle.pid" ] && break
-        sleep 0.1
-    done
-    [ -s "$WORK/idle.pid" ] || fail "swayidle did not start the program: $(cat "$WORK/swayidle.log")"
-    kill "$idle"
-    ORE_PID="$(cat "$WORK/idle.pid")"
-    PIDS+=("$ORE_PID")
+    swaymsg exec "env PATH=$(printf '%q' "$PATH") $(printf '%q ' "${CLOCK_ON[@]}")swayidle -w timeout 1 orevin" >/dev/null
+    within 60 started_by_host || fail "swayidle did not start the program: $(tail -n 5 "$WORK/sway.log")"
     wait_calendar grim_screenshot "$WORK/idle.png" "started by swayidle"
     type_keys x
-    for _ in $(seq 1 300); do
-        [ -s "$WORK/idle.code" ] && break
-        sleep 0.1
+    within 30 none_running "$ORE_PID" || fail "started by swayidle: a key did not end it"
+    swayidle_in_sway || fail "swayidle ended with the calendar"
+
+    local first="$ORE_PID"
+    within 60 started_again "$first" || fail "swayidle did not start the program after the next idle time"
+    wait_calendar grim_screenshot "$WORK/again.png" "started again by swayidle"
+    kill "$SWAYIDLE"
+    type_keys x
+    within 30 none_running "$ORE_PID" "$SWAYIDLE" || fail "the program or swayidle still runs"
+    started_by_host && fail "a copy of the program is left"
+    return 0
+}
+
+# started_again PID: the host has started a copy other than PID (ORE_PID).
+started_again() {
+    started_by_host && [ "$ORE_PID" != "$1" ]
+}
+
+# swayidle_in_sway: SWAYIDLE is the swayidle this test's sway started (it has
+# sway's runtime folder); other tests run theirs.
+swayidle_in_sway() {
+    local pid
+    for pid in $(pgrep -x swayidle); do
+        if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "XDG_RUNTIME_DIR=$SWAY_FOLDER"; then
+            SWAYIDLE="$pid"
+            PIDS+=("$pid")
+            return 0
+        fi
     done
-    [ "$(cat "$WORK/idle.code" 2>/dev/null)" = 0 ] || fail "started by swayidle: exit code '$(cat "$WORK/idle.code" 2>/dev/null)' after a key"
+    return 1
 }
 
 steps() {

@@ -153,9 +153,4 @@ holds_calendar() {
     [ "$(child_geometry "$1")" = "${SCREEN_SIZE}+0+0" ]
 }
 
-# today_seen SHOT: a screenshot shows today's yellow mark.
-today_seen() {
-    screenshot "$1" && [ "$(count_colour "$1" 255 255 0)" -gt 10 ]
-}
-
 e2e_main steps

@@ -1,6 +1,7 @@
 #include "qt/view/FormView.h"
 
 #include "handlers/FormEvents.h"
+#include "handlers/HandlerState.h"
 #include "qt/system/QtFonts.h"
 #include "qt/system/Twips.h"
 #include "qt/view/ControlWidgets.h"
@@ -248,7 +249,9 @@ void FormView::startDrag(ImageWidget& widget)
     drag->setMimeData(mime);
     drag->setPixmap(widget.pixmap());
     // The outline hangs from the grabbed point, where the drop will put it.
-    drag->setHotSpot(QPointF(form_.dragStartX / twipsPerPixel, form_.dragStartY / twipsPerPixel).toPoint());
+    drag->setHotSpot(
+        QPointF(form_.handlerState().dragStartX / twipsPerPixel, form_.handlerState().dragStartY / twipsPerPixel)
+            .toPoint());
     drag->exec(Qt::MoveAction);
     image.endDrag();
 }

@@ -27,8 +27,8 @@ namespace {
 
 const char* const dragMimeType = "application/x-orevin-control";
 
-// Timers faster than a frame run at one frame, as the original platform's ran at
-// about 15.6 ms: the year fills in about 0.6 s.
+// Timers faster than a frame run at one frame, as the original platform's ran
+// at its timer's resolution of about 15.6 ms.
 constexpr int shortestInterval = 16;
 
 // The clock and the feast check run on whole seconds, so once the year has

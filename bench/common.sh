@@ -14,7 +14,7 @@ bench_prepare() {
     fi
     # Configured again so the probe's target appears once its package is installed.
     cmake -S "$ROOT" -B "$BUILD" >/dev/null
-    cmake --build "$BUILD" --target orevin bench_bare_window bench_window_probe -j 2 >/dev/null
+    cmake --build "$BUILD" --target orevin bench_bare_window bench_window_probe -j "$(nproc)" >/dev/null
     INSTALL_DIR="$BUILD/drive_c/Program Files/Варлон/Оревин"
     PROBE="$BUILD/bench/bench_window_probe"
     BARE="$BUILD/bench/bench_bare_window"

@@ -18,7 +18,7 @@ RUNS="${2:-5}"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 
-cmake --build "$BUILD" --target bench_music_render bench_music_compare -j 2 >/dev/null
+cmake --build "$BUILD" --target bench_music_render bench_music_compare -j "$(nproc)" >/dev/null
 mkdir "$WORK/other"
 git -C "$ROOT" archive "$REVISION" | tar -x -C "$WORK/other"
 cp "$ROOT/bench/music_render.cpp" "$ROOT/bench/RawAudio.h" "$WORK/other/bench/"
@@ -27,7 +27,7 @@ grep -q bench_music_render "$WORK/other/bench/CMakeLists.txt" ||
         >>"$WORK/other/bench/CMakeLists.txt"
 echo "bench/music.sh: building $REVISION's player" >&2
 cmake -S "$WORK/other" -B "$WORK/other-build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$WORK/other-build" --target bench_music_render -j 2 >/dev/null
+cmake --build "$WORK/other-build" --target bench_music_render -j "$(nproc)" >/dev/null
 
 declare -A RENDER=([before]="$WORK/other-build/bench/bench_music_render" [after]="$BUILD/bench/bench_music_render")
 for run in $(seq "$RUNS"); do

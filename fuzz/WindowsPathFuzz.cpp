@@ -17,11 +17,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A small tree to list: files, a folder, a hidden file and a named pipe.
+// A small tree to list: files, a folder, a hidden file and a named pipe; in
+// the folder the run is started from (scripts/fuzz.sh: the build folder), so
+// nothing is left outside it.
 const orevin::PathRoots& fixtureRoots()
 {
     static const orevin::PathRoots roots = [] {
-        const fs::path base = fs::temp_directory_path() / "orevin-fuzz-paths";
+        const fs::path base = fs::current_path() / "fuzz-paths-fixture";
         std::error_code ec;
         fs::create_directories(base / "cur/muz/orevin.dir", ec);
         fs::create_directories(base / "drive_c/Program Files/Варлон/Оревин", ec);

@@ -2,6 +2,7 @@
 
 #include "launch/DisplayCheck.h"
 #include "launch/QtPlatform.h"
+#include "launch/SessionBus.h"
 #include "launch/UsageText.h"
 #include "launch/XScreenSaverRegistration.h"
 
@@ -49,6 +50,8 @@ int unregisterProgram(std::ostream& out, std::ostream& err)
         return 0;
     }
     out << "Оревин убран из списка заставок XScreenSaver: " << unregistration.file.string() << '\n';
+    if (unregistration.deleted)
+        out << "В файле не было ничего, кроме записи Оревина, и он удалён.\n";
     if (unregistration.backup)
         out << "Прежний файл сохранён как " << unregistration.backup->string() << '\n';
     return 0;
@@ -90,7 +93,7 @@ std::optional<int> exitBeforeDisplay(const CommandLine& line, const TargetChoice
 Start handleBeforeDisplay(int argc, const char* const argv[], std::ostream& out, std::ostream& err)
 {
     const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
-    Start start{parseCommandLine(arguments), WholeScreen{}, std::nullopt, std::nullopt};
+    Start start{parseCommandLine(arguments), WholeScreen{}, std::nullopt, std::nullopt, std::nullopt};
     const TargetChoice choice = targetRequest(start.line, std::getenv("XSCREENSAVER_WINDOW"));
     start.target = choice.target;
     DisplayEnvironment environment{std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
@@ -99,6 +102,7 @@ Start handleBeforeDisplay(int argc, const char* const argv[], std::ostream& out,
     // The check is of the display that the platform Qt will start on opens.
     if (start.qtPlatform)
         environment.qpaPlatform = start.qtPlatform->c_str();
+    start.sessionBus = sessionBusToForce(std::getenv("DBUS_SESSION_BUS_ADDRESS"), std::getenv("XDG_RUNTIME_DIR"));
     start.exitCode = exitBeforeDisplay(start.line, choice, environment, out, err);
     return start;
 }

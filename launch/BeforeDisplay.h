@@ -18,12 +18,16 @@ struct Start {
     // Set when the program names Qt's platform itself: QT_QPA_PLATFORM is set
     // to it before Qt starts.
     std::optional<std::string> qtPlatform;
+    // Set when the session gives no bus: DBUS_SESSION_BUS_ADDRESS is set to
+    // it before Qt starts, so that no library starts a bus of its own.
+    std::optional<std::string> sessionBus;
     // Set when the program ends here: help, version, registration, a wrong
     // option, no display. Unset when the calendar may start.
     std::optional<int> exitCode;
 };
 
-// Reads QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY, XSCREENSAVER_WINDOW and HOME.
+// Reads QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY, XSCREENSAVER_WINDOW, HOME,
+// DBUS_SESSION_BUS_ADDRESS and XDG_RUNTIME_DIR.
 Start handleBeforeDisplay(int argc, const char* const argv[], std::ostream& out, std::ostream& err);
 
 } // namespace orevin::launch

@@ -9,13 +9,15 @@ namespace {
 // XScreenSaver's own layout of the list's first line: the backslash at column 77.
 constexpr std::string_view programsKeyLine = "programs:\t\t\t\t\t\t\t\t      \\\n";
 
-constexpr std::string_view newFileHead = "# XScreenSaver Preferences File\n"
-                                         "# Written by orevin --register-xscreensaver. XScreenSaver adds its own\n"
-                                         "# screensavers to the list after Оревин when it starts.\n"
-                                         "\n"
-                                         "mode:\t\tone\n"
-                                         "selected:\t0\n"
-                                         "\n";
+// A new file: XScreenSaver's own first line, the note that says who wrote
+// it, and the program as the one screensaver shown.
+constexpr std::string_view preferencesHead = "# XScreenSaver Preferences File\n";
+constexpr std::string_view registrationNote = "# Written by orevin --register-xscreensaver. XScreenSaver adds its own\n"
+                                              "# screensavers to the list after Оревин when it starts.\n";
+constexpr std::string_view newFileSettings = "\n"
+                                             "mode:\t\tone\n"
+                                             "selected:\t0\n"
+                                             "\n";
 
 bool isBlank(char c)
 {
@@ -320,7 +322,9 @@ std::vector<std::string> programsOnList(std::string_view fileText)
 ProgramsEdit addToProgramsList(std::optional<std::string_view> fileText)
 {
     if (!fileText)
-        return {withNewList(newFileHead), true};
+        return {
+            withNewList(std::string(preferencesHead) + std::string(registrationNote) + std::string(newFileSettings)),
+            true};
     const std::vector<std::string_view> lines = physicalLines(*fileText);
     const std::optional<LogicalLine> list = lastProgramsLine(lines);
     if (!list)
@@ -378,6 +382,19 @@ ProgramsRemoval removeFromProgramsList(std::string_view fileText)
         return {std::string(fileText), {}, removal.complete};
     removal.text = std::move(text);
     return removal;
+}
+
+std::string withoutRegistrationNote(std::string_view fileText)
+{
+    std::string text(fileText);
+    for (std::size_t at = text.find(registrationNote); at != std::string::npos;
+         at = text.find(registrationNote, at + 1)) {
+        if (at == 0 || text[at - 1] == '\n') {
+            text.erase(at, registrationNote.size());
+            break;
+        }
+    }
+    return text;
 }
 
 std::optional<std::string> preferenceValue(std::string_view fileText, std::string_view key)

@@ -51,6 +51,10 @@ struct ProgramsRemoval {
 // with other entries loses only the program's; every other line stays byte for byte.
 ProgramsRemoval removeFromProgramsList(std::string_view fileText);
 
+// The file's text without the note that a file made by addToProgramsList
+// starts with (who wrote it); every other line stays byte for byte.
+std::string withoutRegistrationNote(std::string_view fileText);
+
 // The commands on the file's programs list, in order, as XScreenSaver reads
 // them ("-", visual and name taken off); the last "programs:" line counts.
 std::vector<std::string> programsOnList(std::string_view fileText);

@@ -128,10 +128,33 @@ std::optional<Selection> keptSelection(const fs::path& selectionFile)
     return text ? parseSelectionRecord(*text) : std::nullopt;
 }
 
+// The record goes, and the program's folder with it when nothing else is in it.
 void forgetSelection(const fs::path& selectionFile)
 {
     std::error_code ignored;
     fs::remove(selectionFile, ignored);
+    fs::remove(selectionFile.parent_path(), ignored);
+}
+
+// The file once the program is off it: the selection given back, the note gone.
+std::string unregisteredText(const ProgramsRemoval& removal, const std::optional<Selection>& before)
+{
+    return withoutRegistrationNote(withSelectionRestored(removal.text, removal.removedAt, before));
+}
+
+// What is left of a file the registration created when nobody changed it
+// since: nothing a user would miss.
+bool isLeftOfCreatedFile(const std::string& text)
+{
+    const ProgramsRemoval removal = removeFromProgramsList(addToProgramsList(std::nullopt).text);
+    return text == unregisteredText(removal, selectionIn(std::nullopt));
+}
+
+std::string deleteFile(const fs::path& path)
+{
+    std::error_code error;
+    fs::remove(path, error);
+    return error ? path.string() + ": " + error.message() : std::string();
 }
 
 } // namespace
@@ -187,8 +210,10 @@ Unregistration unregisterFromXScreenSaver(const fs::path& home, const fs::path& 
         return result;
     }
     if (!removal.removedAt.empty()) {
-        const std::string text = withSelectionRestored(removal.text, removal.removedAt, keptSelection(selectionFile));
-        if (!(result.error = rewrite(file, text, result.backup)).empty())
+        const std::string text = unregisteredText(removal, keptSelection(selectionFile));
+        result.deleted = isLeftOfCreatedFile(text);
+        result.error = result.deleted ? deleteFile(file.path) : rewrite(file, text, result.backup);
+        if (!result.error.empty())
             return result;
         result.removed = true;
     }

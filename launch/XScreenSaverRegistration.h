@@ -26,15 +26,20 @@ Registration registerInXScreenSaver(const std::filesystem::path& home, const std
 struct Unregistration {
     std::filesystem::path file;
     bool removed = false;
+    // The file held nothing but what the registration wrote, and is gone.
+    bool deleted = false;
     std::optional<std::filesystem::path> backup;
     // Set when the file could not be read or written; nothing was changed then.
     std::string error;
 };
 
 // Takes the program off the list of home/.xscreensaver the same way, every
-// other line kept, and gives XScreenSaver back the selection kept in
-// selectionFile when the program was the one selected; the record goes.
-// Without the program on the list (or without a file) nothing changes.
+// other line kept but the note that the registration wrote the file, and
+// gives XScreenSaver back the selection kept in selectionFile when the
+// program was the one selected; the record goes, and its folder when it is
+// empty. A file the registration created and nobody changed since is deleted,
+// as it would be without the program. Without the program on the list (or
+// without a file) nothing changes.
 Unregistration unregisterFromXScreenSaver(const std::filesystem::path& home,
                                           const std::filesystem::path& selectionFile);
 

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Prints the sizes the README gives, as a table: the .deb that
+# Prints the sizes ARCHITECTURE.md gives, as a table: the .deb that
 # packaging/build-deb.sh built, what it installs, and the installation tree
 # of `cmake --install` with and without --strip. Run it after build-deb.sh.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
-deb="$(ls -t "$BUILD"/orevin_*_amd64.deb 2>/dev/null | head -n 1)"
-[ -n "$deb" ] || { echo "sizes.sh: no .deb in $BUILD; run packaging/build-deb.sh first" >&2; exit 1; }
+deb="$(ls -t "$ROOT"/build-deb/orevin_*_amd64.deb 2>/dev/null | head -n 1)"
+[ -n "$deb" ] || { echo "sizes.sh: no .deb in $ROOT/build-deb; run packaging/build-deb.sh first" >&2; exit 1; }
 
 tree="$(mktemp -d)"
 trap 'rm -rf "$tree"' EXIT

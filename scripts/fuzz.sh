@@ -16,9 +16,9 @@ declare -A RUNS=([namedays_reader]=20000 [cp1251_decoder]=20000 [windows_paths]=
 TARGETS=(namedays_reader cp1251_decoder windows_paths plain_jpeg command_line)
 
 # The build the sanitized tests use (scripts/sanitizers.sh): the libraries are built once for both.
-CC=clang CXX=clang++ cmake -S "$ROOT" -B "$FUZZ_BUILD" -DOREVIN_SANITIZERS=ON -DOREVIN_FUZZ=ON \
+CC=clang CXX=clang++ cmake -S "$ROOT" -B "$FUZZ_BUILD" -DOREVIN_SANITIZERS=ON -DOREVIN_FUZZ=ON -DOREVIN_WERROR=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$FUZZ_BUILD" -j 2 --target "${TARGETS[@]/#/fuzz_}"
+cmake --build "$FUZZ_BUILD" -j "$(nproc)" --target "${TARGETS[@]/#/fuzz_}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 
 for target in "${TARGETS[@]}"; do

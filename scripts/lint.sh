@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Checks the C++ sources against .clang-format and .clang-tidy; any file out of
-# format or any finding fails the run.
-#     bash scripts/lint.sh             # every source
+# Checks the C++ sources against .clang-format and .clang-tidy, and the
+# spelling of code, comments and docs against .codespellrc; any file out of
+# format, any finding or any misspelling fails the run.
+#     bash scripts/lint.sh             # every source, and the whole tree's spelling
 #     bash scripts/lint.sh FILE...     # only these (paths from the tree's root)
 # clang-tidy reads the compile commands of a clang build of its own in
 # build-lint/ (configured, never built: the fuzz targets are in it too, and
@@ -13,7 +14,7 @@ LINT_BUILD="$ROOT/build-lint"
 # The project's own folders; build trees and third-party headers stay out.
 FOLDERS="platform|calendar|feasts|namedays|form|handlers|launch|qt|tests|bench|fuzz"
 
-PACKAGES=(clang clang-format clang-tidy cmake qt6-base-dev libsdl2-mixer-dev libgtest-dev libxcb1-dev
+PACKAGES=(clang clang-format clang-tidy codespell cmake qt6-base-dev libsdl2-mixer-dev libgtest-dev libxcb1-dev
     libxcb-render0-dev libxcb-damage0-dev libjpeg-dev libfuzzer-14-dev pkg-config)
 missing=()
 for package in "${PACKAGES[@]}"; do
@@ -42,6 +43,14 @@ status=0
 echo "clang-format: ${#files[@]} files"
 if ! printf '%s\0' "${files[@]}" | xargs -0 -n 20 -P "$(nproc)" clang-format --dry-run --Werror; then
     echo "clang-format: files out of format; clang-format -i FILE... puts them right"
+    status=1
+fi
+
+# With no files given, codespell walks the tree itself, leaving out what
+# .codespellrc skips.
+echo "codespell: ${*:-the whole tree}"
+if ! codespell "$@"; then
+    echo "codespell: misspellings above; a word it mistakes goes into .codespellrc's ignore-words-list"
     status=1
 fi
 

@@ -13,17 +13,20 @@ RUN_PACKAGES=(
 )
 # ./run without a display: Xvfb, and the screenshot and the key press.
 HEADLESS_PACKAGES=(xvfb xauth xdotool imagemagick)
-# The .deb: dpkg-shlibdeps and Debian's build flags, lintian.
-PACKAGE_PACKAGES=(dpkg-dev file lintian)
-# The tests: GoogleTest, the faked clock, a second X server for two monitors,
-# the checks of the installed files, XScreenSaver, the window managers (and
-# what marco and xfwm4 need to start), the Wayland compositors and their
-# screenshot and key tools, and clang for the sanitizer and fuzz builds.
+# The .deb: debhelper (with dpkg-dev, the package's tools), the copy of the
+# tree it is built in, lintian.
+PACKAGE_PACKAGES=(build-essential debhelper rsync lintian)
+# The tests: GoogleTest, the faked clock, strace for what a start runs, a
+# second X server for two monitors, the checks of the installed files,
+# XScreenSaver, the window managers (and what marco and xfwm4 need to start),
+# the Wayland compositors and their screenshot and key tools, clang for the
+# sanitizer and fuzz builds, and the package's tests (autopkgtest), its
+# metainfo's validator and the tool that shows where two builds of it differ.
 TEST_PACKAGES=(
-    libgtest-dev python3 faketime
+    libgtest-dev python3 faketime strace file autopkgtest appstream diffoscope-minimal
     x11-utils x11-xserver-utils xserver-xephyr libxcb-damage0-dev
     desktop-file-utils libxml2-utils man-db xscreensaver
     xfwm4 openbox marco mutter fluxbox icewm mate-settings-daemon-common dbus-daemon
     weston sway swayidle grim wtype xwayland
-    clang libclang-rt-14-dev libfuzzer-14-dev clang-format clang-tidy
+    clang libclang-rt-14-dev libfuzzer-14-dev clang-format clang-tidy codespell
 )

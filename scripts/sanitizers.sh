@@ -10,9 +10,9 @@ ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 SANITIZE_BUILD="$ROOT/build-sanitize"
 TEST_TARGETS=(test_platform test_calendar test_feasts test_namedays test_handlers test_launch test_qt)
 
-CC=clang CXX=clang++ cmake -S "$ROOT" -B "$SANITIZE_BUILD" -DOREVIN_SANITIZERS=ON -DOREVIN_FUZZ=ON \
+CC=clang CXX=clang++ cmake -S "$ROOT" -B "$SANITIZE_BUILD" -DOREVIN_SANITIZERS=ON -DOREVIN_FUZZ=ON -DOREVIN_WERROR=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$SANITIZE_BUILD" -j 2 --target "${TEST_TARGETS[@]}"
+cmake --build "$SANITIZE_BUILD" -j "$(nproc)" --target "${TEST_TARGETS[@]}"
 
 # Leaks are looked for too: Qt on its offscreen platform leaves none behind;
 # the one suppression is SDL's storage for a thread it did not make (lsan.supp).
@@ -20,4 +20,4 @@ export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_afte
 export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$SANITIZE_BUILD"
-ctest --output-on-failure -j 2 -E '^e2e_' "$@"
+ctest --output-on-failure -j "$(nproc)" -E '^e2e_' "$@"

@@ -2,8 +2,9 @@
 # packages that are missing and builds into build/. What is installed and
 # built depends on SETUP_FOR, set before sourcing:
 #   run      (./run, the default) building and running the program; the
-#            headless tools only when there is no display
-#   package  (build-deb.sh) that, and the tools that make and check the .deb
+#            headless tools only when there is no display, X11 or Wayland
+#   package  (build-deb.sh) that, and the tools that make and check the .deb;
+#            the package's build builds the program itself
 #   test     (./test) all of it, and the tools the tests use
 set -euo pipefail
 
@@ -16,7 +17,7 @@ source "$ROOT/scripts/packages.sh"
 wanted_packages() {
     PACKAGES=("${RUN_PACKAGES[@]}")
     case "$SETUP_FOR" in
-    run) [ -n "${DISPLAY:-}" ] || PACKAGES+=("${HEADLESS_PACKAGES[@]}") ;;
+    run) [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || PACKAGES+=("${HEADLESS_PACKAGES[@]}") ;;
     package) PACKAGES+=("${PACKAGE_PACKAGES[@]}") ;;
     test) PACKAGES+=("${HEADLESS_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
     *) echo "setup.sh: SETUP_FOR is run, package or test, not '$SETUP_FOR'" >&2; return 1 ;;
@@ -36,16 +37,19 @@ install_missing_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# The tests need everything, and take any warning for an error; running and
-# packing need the program alone.
+# The tests need everything, and take any warning for an error; running needs
+# the program alone.
 build() {
-    if [ "$SETUP_FOR" = test ]; then
+    case "$SETUP_FOR" in
+    test)
         cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOREVIN_WERROR=ON >/dev/null
         cmake --build "$BUILD" -j "$(nproc)"
-    else
+        ;;
+    run)
         cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOREVIN_WERROR=OFF >/dev/null
         cmake --build "$BUILD" -j "$(nproc)" --target orevin
-    fi
+        ;;
+    esac
 }
 
 wanted_packages

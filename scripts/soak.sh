@@ -43,7 +43,7 @@ soak_fail() {
 }
 
 if [ -z "${SOAK_INSIDE_XVFB:-}" ]; then
-    cmake --build "$BUILD" --target orevin -j 2 >/dev/null
+    cmake --build "$BUILD" --target orevin -j "$(nproc)" >/dev/null
     export SOAK_INSIDE_XVFB=1
     exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" bash "$0" "$@"
 fi

@@ -4,8 +4,10 @@
 // but it may vanish in between, or another platform may fail: between these
 // two calls, around the making of the application object, that becomes one
 // line on stderr and exit code 1, and so does a display that takes the
-// connection and never answers; the messages of a start that succeeds are
-// passed on unchanged once it has.
+// connection and never answers. What the X library writes to stderr itself
+// (the server's reason for refusing the connection, a wrong cookie's "Invalid
+// MIT-MAGIC-COOKIE-1 key") is held as well and becomes part of that line.
+// The messages of a start that succeeds are passed on unchanged once it has.
 
 namespace orevin {
 

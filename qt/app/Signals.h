@@ -16,7 +16,8 @@ void holdTerminationSignals();
 bool terminationRequested();
 
 // Runs the handler on the GUI thread, from the event loop, whenever the process
-// receives the signal, also once for a held signal that came before this call.
+// receives the signal, also once for a held signal that came before this call
+// (all of them share one pipe: attach the handlers before the loop runs).
 // The program ends on SIGTERM, SIGINT and SIGHUP as on a closed window.
 void onSignal(QObject* owner, int signal, std::function<void()> handler);
 

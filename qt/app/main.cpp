@@ -5,6 +5,7 @@
 #include "handlers/HandlerState.h"
 #include "handlers/Startup.h"
 #include "launch/BeforeDisplay.h"
+#include "launch/OpenFileLimit.h"
 #include "qt/app/DisplayStart.h"
 #include "qt/app/Signals.h"
 #include "qt/app/StateDump.h"
@@ -15,10 +16,14 @@
 #include "qt/view/FormView.h"
 
 #include <QApplication>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -31,39 +36,20 @@ using namespace std::chrono_literals;
 // held back the picture and the fill's first frames.
 void startMusicAfterFirstPicture(orevin::FormView& view, orevin::QtServices& services)
 {
-    QObject::connect(&view, &orevin::FormView::firstPainted, &view,
-                     [&view, &services] { QTimer::singleShot(300ms, &view, [&services] { services.windowDrawn(); }); });
+    QObject::connect(&view, &orevin::FormView::firstPainted, &view, [&view, &services] {
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): Qt frees the timer's slot once it has run
+        QTimer::singleShot(300ms, &view, [&services] { services.windowDrawn(); });
+    });
     QTimer::singleShot(1s, &view, [&services] { services.windowDrawn(); });
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// The calendar from its target to the end of its event loop; what it made
+// is gone when this returns, Qt itself still there.
+int runCalendar(const orevin::launch::Start& start, const std::string& switches, bool music)
 {
-    // A stderr or stdout that nobody reads (`orevin 2>&1 | true`) must never end the calendar.
-    std::signal(SIGPIPE, SIG_IGN);
-    // First of all: a signal that comes while the program starts is kept for
-    // the handlers below instead of killing it halfway.
-    orevin::holdTerminationSignals();
-    // Help, version and the XScreenSaver registration need no display; without one nothing starts.
-    const orevin::launch::Start start = orevin::launch::handleBeforeDisplay(argc, argv, std::cout, std::cerr);
-    if (start.exitCode)
-        return *start.exitCode;
-    // Before the warm-up's thread exists: setenv is no safe neighbour to getenv.
-    if (start.qtPlatform)
-        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*start.qtPlatform));
-    const std::string switches = orevin::launch::screensaverSwitches(start.line);
-    orevin::warmUpForLoad(switches);
-    orevin::reportDisplayFailureBriefly();
-    QApplication app(argc, argv);
-    orevin::encodeWindowTitlesFromUtf8();
-    orevin::displayStarted();
-    QApplication::setApplicationName(QStringLiteral("orevin"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Оревин"));
-
     // The whole screen, or the window XScreenSaver (or --window-id) names.
     const std::unique_ptr<orevin::DrawingTarget> target = orevin::drawingTargetFor(start.target);
-    orevin::QtServices services(*target, target->copyLock(), switches, start.line.music);
+    orevin::QtServices services(*target, target->copyLock(), switches, music);
     orevin::HandlerState handlerState;
     orevin::Form form(services, handlerState);
     orevin::FormView view(form);
@@ -102,4 +88,52 @@ int main(int argc, char* argv[])
     startMusicAfterFirstPicture(view, services);
     target->show();
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // The soft open-file limit as high as the hard one allows, before
+    // anything opens a file; under a small hard limit Qt's pool keeps to the
+    // threads it leaves room for.
+    const std::uint64_t openFileLimit = orevin::launch::raiseOpenFileLimit();
+    // A stderr or stdout that nobody reads (`orevin 2>&1 | true`) must never end the calendar.
+    std::signal(SIGPIPE, SIG_IGN);
+    // First of all: a signal that comes while the program starts is kept for
+    // the handlers below instead of killing it halfway.
+    orevin::holdTerminationSignals();
+    // Help, version and the XScreenSaver registration need no display; without one nothing starts.
+    const orevin::launch::Start start = orevin::launch::handleBeforeDisplay(argc, argv, std::cout, std::cerr);
+    if (start.exitCode)
+        return *start.exitCode;
+    if (!orevin::launch::roomToStart(openFileLimit)) {
+        std::cerr << "orevin: слишком мало свободных дескрипторов файлов (ulimit -n " << openFileLimit
+                  << "), календарь показать негде\n";
+        return 1;
+    }
+    // Before the warm-up's thread exists: setenv is no safe neighbour to getenv.
+    if (start.qtPlatform)
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*start.qtPlatform));
+    if (start.sessionBus)
+        qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray::fromStdString(*start.sessionBus));
+    const std::string switches = orevin::launch::screensaverSwitches(start.line);
+    orevin::warmUpForLoad(switches);
+    orevin::reportDisplayFailureBriefly();
+    QThreadPool::globalInstance()->setMaxThreadCount(
+        orevin::launch::poolThreadsUnder(openFileLimit, QThread::idealThreadCount()));
+    QApplication app(argc, argv);
+    orevin::encodeWindowTitlesFromUtf8();
+    orevin::displayStarted();
+    QApplication::setApplicationName(QStringLiteral("orevin"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Оревин"));
+
+    const int code = runCalendar(start, switches, start.line.music && orevin::launch::musicFitsUnder(openFileLimit));
+    // The calendar's windows are gone and its locks given back. Qt's own end
+    // joins its threads, and on Wayland its event thread can wait for ever on
+    // a compositor that no longer answers it: nothing is left to save, so the
+    // process ends here rather than in Qt's destructors.
+    std::cout.flush();
+    std::fflush(nullptr);
+    std::_Exit(code);
 }

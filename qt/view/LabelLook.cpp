@@ -57,7 +57,7 @@ void paintText(QPainter& painter, const QWidget& on, const QRect& contents, cons
 
 } // namespace
 
-LabelLook::LabelLook(Label& label) : label(&label)
+LabelLook::LabelLook(Label& shown) : label(&shown)
 {
     for (Change change : {Change::Caption, Change::Font, Change::Colour, Change::Geometry})
         refresh(change);

@@ -16,7 +16,7 @@ class QWidget;
 namespace orevin {
 
 struct LabelLook {
-    explicit LabelLook(Label& label);
+    explicit LabelLook(Label& shown);
     void refresh(Change change);
 
     Label* label;

@@ -4,7 +4,8 @@
 #     source "$(dirname "$0")/lib.sh"
 #     e2e_main my_steps            # runs the function my_steps under Xvfb
 #
-# Inside the steps: start_orevin [env NAME=VALUE ...] [-- args], wait_window,
+# Inside the steps: start_orevin [env NAME=VALUE ...] [-- args], start_orevin_on
+# DATE ..., clock_on DATE, skip REASON, wait_window,
 # press KEY, screenshot FILE, wait_exit (sets EXIT_CODE), expect_running, fail,
 # child_geometry WINDOW, start_window_maker and host COMMAND; for the desktop
 # around the calendar: start_window_manager NAME, start_xephyr SCREEN...,
@@ -20,8 +21,11 @@ set -euo pipefail
 SCREEN_SIZE="${SCREEN_SIZE:-1280x1024}"
 # XVFB_OPTIONS: more of the server's options.
 
+# fail MESSAGE: ends the test, naming the steps it was in.
 fail() {
-    echo "FAIL: $*" >&2
+    local steps
+    steps="$(printf '%s < ' "${FUNCNAME[@]:1:${#FUNCNAME[@]}-2}")"
+    echo "FAIL: $* (in ${steps% < })" >&2
     exit 1
 }
 
@@ -50,13 +54,55 @@ e2e_setup() {
     # A lock folder of this test's own, so parallel runs never see each other.
     export XDG_RUNTIME_DIR="$WORK/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # The temporary files of every tool the test runs go with it (lintian's
+    # would stay in /tmp).
+    export TMPDIR="$WORK/tmp"
+    mkdir "$TMPDIR"
     export OREVIN_DRIVE_C="$OREVIN_BUILD_DIR/drive_c"
     export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 }
 
+# kill_all: ends every process in PIDS: asked first, so that servers take
+# their sockets and lock files with them; killed if they linger.
 PIDS=()
 kill_all() {
-    for pid in "${PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+    local pid
+    for pid in "${PIDS[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
+    for _ in $(seq 1 30); do
+        any_running "${PIDS[@]}" || return 0
+        sleep 0.1
+    done
+    for pid in "${PIDS[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+}
+
+# any_running PID...: whether one of them still runs (an ended child that
+# was never waited for does not).
+any_running() {
+    local pid
+    for pid in "$@"; do
+        case "$(ps -o stat= -p "$pid" 2>/dev/null)" in
+        "" | Z*) ;;
+        *) return 0 ;;
+        esac
+    done
+    return 1
+}
+
+# clock_on DATE: CLOCK_ON becomes the environment that starts a program, and
+# every program it starts, with the clock at DATE ("2026-03-05 12:00:00")
+# running on from there; timers keep the real monotonic clock.
+clock_on() {
+    CLOCK_ON=(LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+        FAKETIME="@$1" FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_NO_CACHE=1)
+}
+
+# E2E_TODAY, when set ("2027-01-02 12:00:00"), is the day of every start that
+# names no day of its own, hosts' starts included (today_clock): a run of the
+# tests with it set shows that no check depends on the day it runs.
+# today_clock: CLOCK_ON for such a start, empty without E2E_TODAY.
+today_clock() {
+    CLOCK_ON=()
+    if [ -n "${E2E_TODAY:-}" ]; then clock_on "$E2E_TODAY"; fi
 }
 
 # start_orevin [NAME=VALUE ...] [-- program arguments]: starts the program from
@@ -65,18 +111,42 @@ start_orevin() {
     local environment=()
     while [ $# -gt 0 ] && [ "$1" != "--" ]; do environment+=("$1"); shift; done
     [ "${1:-}" = "--" ] && shift
+    if [[ " ${environment[*]} " != *" FAKETIME="* ]]; then
+        today_clock
+        environment+=("${CLOCK_ON[@]}")
+    fi
     (cd "$OREVIN_INSTALL_DIR" && exec env "${environment[@]}" ./orevin "$@") &
     ORE_PID=$!
     PIDS+=("$ORE_PID")
 }
 
-# start_orevin_on DATE [NAME=VALUE ...]: the same with the clock faked to DATE
-# ("2026-03-05 12:00:00"); the clock runs on from there.
+# start_orevin_on DATE [NAME=VALUE ...]: the same with the clock faked to DATE.
 start_orevin_on() {
-    local when="$1"
+    clock_on "$1"
     shift
-    start_orevin LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 \
-        FAKETIME="@$when" FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_NO_CACHE=1 "$@"
+    start_orevin "${CLOCK_ON[@]}" "$@"
+}
+
+# within SECONDS COMMAND...: runs COMMAND every fifth of a second until it
+# succeeds, for at most SECONDS of the wall clock, however slow each run is
+# on a loaded machine; fails (returns 1) if it never does.
+within() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.2
+    done
+}
+
+none_running() {
+    ! any_running "$@"
+}
+
+# skip REASON: the test cannot run here; ctest reports it as skipped.
+skip() {
+    echo "SKIP: $*"
+    exit 77
 }
 
 # wait_window [NAME] [SECONDS] [WHAT]: waits until a window of that name
@@ -222,10 +292,11 @@ start_window_manager() {
     *) fail "no window manager '$1'" ;;
     esac
     mkdir -p "$WORK/home"
-    # xfwm4 reads its settings from xfconfd, which a session bus starts.
+    # xfwm4 reads its settings from xfconfd, which a session bus starts; the
+    # bus's socket in the test's folder.
     if [ "${command[0]}" = xfwm4 ]; then
         local bus
-        bus="$(dbus-daemon --session --fork --print-address=1 --print-pid=1)"
+        bus="$(dbus-daemon --session --fork --address="unix:dir=$WORK" --print-address=1 --print-pid=1)"
         PIDS+=("$(sed -n 2p <<<"$bus")")
         export DBUS_SESSION_BUS_ADDRESS="$(sed -n 1p <<<"$bus")"
     fi

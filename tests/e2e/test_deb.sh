@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The Debian package that cpack builds: its control fields and file list, strict
-# permissions, a stripped and hardened program without compiler notes,
-# compressed documents, a machine-readable copyright, and from lintian, even
-# pedantic, only the two notes its layout brings (below). As
+# The Debian package that dpkg-buildpackage builds from debian/ (the
+# e2e_package_build fixture, in the POSIX locale): its control fields and file
+# list, strict permissions, a stripped and hardened program without compiler
+# notes, compressed documents, a machine-readable copyright, and from lintian,
+# even pedantic, only the two notes its layout brings (below). As
 # root, where orevin is not installed yet, it is installed with apt-get, runs
 # for an unprivileged user, and apt-get purge takes every file away again.
 source "$(dirname "$0")/lib.sh"
@@ -23,17 +24,16 @@ packaged_files=(
     "usr/share/icons/hicolor/16x16/apps/orevin.png"
     "usr/share/icons/hicolor/256x256/apps/orevin.png"
     "usr/share/man/man1/orevin.1.gz"
+    "usr/share/metainfo/org.example.orevin.metainfo.xml"
     "usr/share/doc/orevin/copyright"
     "usr/share/doc/orevin/changelog.gz"
 )
 
 required_depends=(libc6 libqt6widgets6 libqt6gui6 libsdl2-mixer-2.0-0 qt6-wayland timgm6mb-soundfont fonts-liberation2)
 
-build_package() {
-    bash "$(dirname "$0")/../../packaging/cpack-deb.sh" "$OREVIN_BUILD_DIR" "$WORK/package" >"$WORK/cpack.log" 2>&1 ||
-        { cat "$WORK/cpack.log" >&2; fail "cpack failed"; }
-    DEB="$WORK/package/orevin_${VERSION}_amd64.deb"
-    [ -f "$DEB" ] || fail "no $(basename "$DEB") in $(ls "$WORK/package")"
+find_package() {
+    DEB="$OREVIN_BUILD_DIR/deb/orevin_${VERSION}_amd64.deb"
+    [ -f "$DEB" ] || fail "no $(basename "$DEB") in $OREVIN_BUILD_DIR/deb"
 }
 
 check_control() {
@@ -118,12 +118,10 @@ check_lintian() {
 # machine is left as it was.
 install_run_purge() {
     if [ "$(id -u)" != 0 ]; then
-        echo "SKIP: installing needs root"
-        return 0
+        skip "installing needs root"
     fi
     if dpkg-query -W -f='${Status}' orevin 2>/dev/null | grep -q "ok installed"; then
-        echo "SKIP: orevin is installed on this machine already"
-        return 0
+        skip "orevin is installed on this machine already"
     fi
     trap 'kill_all; purge >/dev/null 2>&1 || true; rm -rf "$WORK"' EXIT
     DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "$DEB" \
@@ -135,9 +133,10 @@ install_run_purge() {
     mkdir -m 700 "$WORK/runtime-nobody"
     cp "$XAUTHORITY" "$WORK/xauthority-nobody"
     chown nobody "$WORK/runtime-nobody" "$WORK/xauthority-nobody"
+    today_clock
     (cd / && exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
         env HOME=/nonexistent XDG_RUNTIME_DIR="$WORK/runtime-nobody" XAUTHORITY="$WORK/xauthority-nobody" \
-        SDL_AUDIODRIVER=dummy orevin) &
+        SDL_AUDIODRIVER=dummy "${CLOCK_ON[@]}" orevin) &
     ORE_PID=$!
     PIDS+=("$ORE_PID")
     wait_window
@@ -161,7 +160,7 @@ purge() {
 }
 
 steps() {
-    build_package
+    find_package
     check_control
     check_files
     check_hardening

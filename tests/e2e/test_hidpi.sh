@@ -47,8 +47,8 @@ shoot_stripes() {
     mkdir -p "$WORK/stripes/Data"
     convert -size 2x1 xc:black -fill white -draw 'point 1,0' -write mpr:pair +delete \
         -size 2048x1536 tile:mpr:pair "png:$WORK/stripes/Data/orevin.jpg"
-    (cd "$WORK/stripes" && exec env LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 \
-        FAKETIME="@$DAY" FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_NO_CACHE=1 "$OREVIN_INSTALL_DIR/orevin") &
+    clock_on "$DAY"
+    (cd "$WORK/stripes" && exec env "${CLOCK_ON[@]}" "$OREVIN_INSTALL_DIR/orevin") &
     ORE_PID=$!
     PIDS+=("$ORE_PID")
     wait_window

@@ -82,10 +82,9 @@ run_from_elsewhere() {
     STATE="$WORK/state.txt"
     mkdir -p "$elsewhere"
     # A drive C: of the caller's that does not hold the program: the command sets its own.
+    clock_on "2026-01-25 12:00:00"
     (cd "$elsewhere" && exec env OREVIN_DRIVE_C="$WORK/no_drive" OREVIN_STATE_FILE="$STATE" \
-        SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sound" \
-        LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME="@2026-01-25 12:00:00" \
-        FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_NO_CACHE=1 "$P/bin/orevin") &
+        SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sound" "${CLOCK_ON[@]}" "$P/bin/orevin") &
     ORE_PID=$!
     PIDS+=("$ORE_PID")
     wait_window

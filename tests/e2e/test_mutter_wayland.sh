@@ -7,7 +7,7 @@ source "$(dirname "$0")/wayland.sh"
 
 start_mutter() {
     local bus
-    bus="$(dbus-daemon --session --fork --print-address=1 --print-pid=1)"
+    bus="$(dbus-daemon --session --fork --address="unix:dir=$WORK" --print-address=1 --print-pid=1)"
     PIDS+=("$(sed -n 2p <<<"$bus")")
     export DBUS_SESSION_BUS_ADDRESS="$(sed -n 1p <<<"$bus")"
     local name="mutter-$$"

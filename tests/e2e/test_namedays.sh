@@ -28,7 +28,7 @@ stop() {
     [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
 }
 
-# expect_panel TEXT FONT_PX WHEN
+# expect_panel TEXT FONT_PX WHEN: the last dump's names panel.
 expect_panel() {
     local text font
     text="$(field Label113 8)"
@@ -36,6 +36,19 @@ expect_panel() {
     [ "$text" = "$1" ] || fail "$3: names panel shows '$text', expected '$1'"
     [ "$font" = "$2" ] || fail "$3: names panel font is $font px, expected $2"
     expect_field Label113 3 1
+}
+
+# panel_is TEXT FONT_PX: a new dump shows that text at that size.
+panel_is() {
+    dump_state
+    [ "$(field Label113 8)" = "$1" ] && [ "$(field Label113 5)" = "$2" ]
+}
+
+# wait_panel TEXT FONT_PX WHEN: until the panel shows it, as a key's event
+# reaches the program a moment after the key (5 s on a loaded machine).
+wait_panel() {
+    within 5 panel_is "$1" "$2" || true
+    expect_panel "$@"
 }
 
 # The day's names at start-up, for a spread of days: an ordinary one, the
@@ -67,16 +80,12 @@ names_at_start_up() {
 hold_f10() {
     xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
     xdotool keydown "$1"
-    sleep 0.3
-    dump_state
-    expect_panel "$PRAYER" "$PRAYER_FONT_PX" "$2, just pressed"
+    wait_panel "$PRAYER" "$PRAYER_FONT_PX" "$2, just pressed"
+    # Past the server's delay before a key repeats.
     sleep 0.9
-    dump_state
-    expect_panel "$PRAYER" "$PRAYER_FONT_PX" "$2, held"
+    wait_panel "$PRAYER" "$PRAYER_FONT_PX" "$2, held"
     screenshot "$WORK/prayer.png"
     xdotool keyup "$1"
-    sleep 0.3
-    dump_state
 }
 
 prayer_on_f10() {
@@ -86,11 +95,11 @@ prayer_on_f10() {
     sleep 0.3
 
     hold_f10 F10 "F10"
-    expect_panel "$expected" "$NAMES_FONT_PX" "F10 released"
+    wait_panel "$expected" "$NAMES_FONT_PX" "F10 released"
 
     # Ctrl does not change what F10 does.
     hold_f10 ctrl+F10 "Ctrl+F10"
-    expect_panel "$expected" "$NAMES_FONT_PX" "Ctrl+F10 released"
+    wait_panel "$expected" "$NAMES_FONT_PX" "Ctrl+F10 released"
     stop
 }
 

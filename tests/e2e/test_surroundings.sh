@@ -139,25 +139,64 @@ early_signals() {
     [ "$EXIT_CODE" = 0 ] || fail "SIGTERM during the warning box: exit code $EXIT_CODE"
 }
 
-# No display at all, or one nobody answers at: one line on stderr and code 1,
-# no abort.
+# No display at all, one nobody answers at, or one that refuses the
+# connection (a wrong cookie on a server that checks them): one line on
+# stderr, the program's own, and code 1, no abort.
 no_display() {
-    local display errors
-    for display in "" ":987"; do
-        errors="$WORK/stderr-display"
-        if [ -z "$display" ]; then
-            (cd "$OREVIN_INSTALL_DIR" && exec env -u DISPLAY ./orevin) 2>"$errors" &
-        else
-            (cd "$OREVIN_INSTALL_DIR" && exec env DISPLAY="$display" ./orevin) 2>"$errors" &
-        fi
+    local name variable errors="$WORK/stderr-display"
+    xauth -q -f "$WORK/wrong-cookie" add "$DISPLAY" . 0123456789abcdef0123456789abcdef 2>/dev/null
+    while IFS='|' read -r name variable; do
+        (cd "$OREVIN_INSTALL_DIR" && exec env "${variable/@WORK@/$WORK}" ./orevin) 2>"$errors" &
         ORE_PID=$!
         PIDS+=("$ORE_PID")
         wait_exit 10
-        [ "$EXIT_CODE" = 1 ] || fail "display '$display': exit code $EXIT_CODE"
-        [ "$(wc -l <"$errors")" = 1 ] || fail "display '$display': stderr is not one line: $(cat "$errors")"
-        grep -q '^orevin: ' "$errors" || fail "display '$display': $(cat "$errors")"
-    done
+        [ "$EXIT_CODE" = 1 ] || fail "$name: exit code $EXIT_CODE"
+        [ "$(wc -l <"$errors")" = 1 ] || fail "$name: stderr is not one line: $(cat "$errors")"
+        grep -q '^orevin: ' "$errors" || fail "$name: $(cat "$errors")"
+    done <<'CASES'
+no DISPLAY|-uDISPLAY
+nobody at the display|DISPLAY=:987
+a wrong cookie|XAUTHORITY=@WORK@/wrong-cookie
+CASES
     calendar_comes_up "a start after one without a display"
+}
+
+# A small open-file limit (`ulimit -n` sets the hard one too): the calendar
+# comes up and ends on a key, with no line of a library on stderr; where too
+# few descriptors are left it ends with one line of its own and code 1. A
+# small soft limit alone is raised.
+open_file_limits() {
+    local name flag count outcome errors="$WORK/stderr-limit"
+    while IFS='|' read -r name flag count outcome; do
+        # Started as from a terminal: no descriptor but the three standard
+        # ones, whatever the test's runner left open. The clock stays real:
+        # the faked one holds descriptors of its own.
+        (
+            cd "$OREVIN_INSTALL_DIR" || exit
+            for fd in "/proc/$BASHPID/fd/"*; do [ "${fd##*/}" -le 2 ] || eval "exec ${fd##*/}>&-"; done
+            ulimit "$flag" "$count"
+            exec ./orevin
+        ) 2>"$errors" &
+        ORE_PID=$!
+        PIDS+=("$ORE_PID")
+        if [ "$outcome" = up ]; then
+            wait_window '^Form1$' 15 "$name"
+            expect_running 0.5 "$name: it ended by itself"
+            press x
+            wait_exit
+            [ "$EXIT_CODE" = 0 ] || fail "$name: exit code $EXIT_CODE"
+            ! grep -qv '^orevin: ' "$errors" || fail "$name: a library's lines on stderr: $(cat "$errors")"
+        else
+            wait_exit 10
+            [ "$EXIT_CODE" = 1 ] || fail "$name: exit code $EXIT_CODE"
+            [ "$(wc -l <"$errors")" = 1 ] || fail "$name: stderr is not one line: $(cat "$errors")"
+            grep -q '^orevin: ' "$errors" || fail "$name: $(cat "$errors")"
+        fi
+    done <<'CASES'
+16 descriptors|-n|16|up
+16 descriptors, a higher hard limit|-Sn|16|up
+8 descriptors|-n|8|one line
+CASES
 }
 
 # A display that takes the connection and never says a word: the program
@@ -184,6 +223,7 @@ held = [s.accept()[0] for _ in range(4)]; time.sleep(3600)' "/tmp/.X11-unix/X$nu
 
 steps() {
     no_display
+    open_file_limits
     silent_display
     lock_folders
     planted_links

@@ -26,14 +26,14 @@ windows() {
     swaymsg -t get_tree | grep -c '"shell": "xdg_shell"' || true
 }
 
+# bar_shown: sway's bar is on the screen, in $WORK/desktop.png.
+bar_shown() {
+    grim_screenshot "$WORK/desktop.png" && [ "$(top_brightness "$WORK/desktop.png")" -lt 30 ]
+}
+
 one_output() {
     # swaybar is started by sway and shows a moment later.
-    for _ in $(seq 1 100); do
-        grim_screenshot "$WORK/desktop.png"
-        [ "$(top_brightness "$WORK/desktop.png")" -lt 30 ] && break
-        sleep 0.2
-    done
-    [ "$(top_brightness "$WORK/desktop.png")" -lt 30 ] || fail "no bar to cover"
+    within 60 bar_shown || fail "no bar to cover"
 
     start_calendar "one output"
     expect_wayland_window 1024 768 "one output"
@@ -99,10 +99,10 @@ two_outputs() {
 # swayidle runs the program as a user's configuration would, after a second
 # without input; the test then takes swayidle away so that no second start follows.
 started_by_swayidle() {
+    clock_on "$DAY"
     cat >"$WORK/idle.sh" <<SCRIPT
 cd "$OREVIN_INSTALL_DIR"
-env LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME="@$DAY" \
-    FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_NO_CACHE=1 ./orevin &
+env $(printf '%q ' "${CLOCK_ON[@]}")./orevin &
 echo \$! >"$WORK/idle.pid"
 wait \$!
 echo \$? >"$WORK/idle.code"
@@ -130,7 +130,7 @@ SCRIPT
 steps() {
     STATE="$WORK/state.txt"
     start_sway "output HEADLESS-1 mode 1024x768 position 0 0" \
-        "bar {" "    position top" "    status_command echo bar" "}"
+        "bar {" "    position top" "}"
     one_output
     output_resized
     window_opened_later

@@ -19,9 +19,15 @@ steps() {
     kill -TERM "$ORE_PID"
     wait_exit 30
     [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after SIGTERM"
-    weston_screenshot "$WORK/after.png" || fail "no screenshot after the end"
-    [ "$(weston_panel_pixels "$WORK/after.png")" -gt 1000 ] || fail "the panel did not come back"
-    [ "$(count_colour "$WORK/after.png" 255 255 0)" -lt 10 ] || fail "the calendar is still shown"
+    # The compositor shows the desktop again a few frames after the window went.
+    within 30 desktop_back || fail "the panel did not come back, or the calendar is still shown"
+}
+
+# desktop_back: weston's panel is shown and no calendar.
+desktop_back() {
+    weston_screenshot "$WORK/after.png" &&
+        [ "$(weston_panel_pixels "$WORK/after.png")" -gt 1000 ] &&
+        [ "$(count_colour "$WORK/after.png" 255 255 0)" -lt 10 ]
 }
 
 wayland_main steps

@@ -67,7 +67,7 @@ start_sway() {
     local folder="$XDG_RUNTIME_DIR" as=()
     if [ "$(id -u)" = 0 ]; then
         # Not below WORK, which nobody may not enter.
-        folder="$(mktemp -d)"
+        folder="$(mktemp -d -p /tmp)"
         trap 'kill_all; rm -rf "$WORK" "'"$folder"'"' EXIT
         chown nobody:nogroup "$folder"
         as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
@@ -137,18 +137,19 @@ wait_calendar() {
 # not; the last one whole in $WORK/two.png. A compositor shows a window, or
 # takes one away, a few frames after the client asked.
 wait_output() {
-    local unlike
-    for _ in $(seq 1 50); do
-        grim_screenshot "$WORK/two.png"
-        convert "$WORK/two.png" -crop "$1" +repage "$WORK/output.png"
-        unlike="$(percent_unlike "$WORK/output.png" "$OREVIN_INSTALL_DIR/Data/orevin.jpg")"
-        case "$2" in
-        covered) [ "$unlike" -lt 5 ] && return 0 ;;
-        uncovered) [ "$unlike" -gt 50 ] && return 0 ;;
-        esac
-        sleep 0.2
-    done
-    fail "$3: the output at $1 is not $2 ($unlike% unlike the background)"
+    within 60 output_is "$1" "$2" || fail "$3: the output at $1 is not $2 ($UNLIKE% unlike the background)"
+}
+
+# output_is GEOMETRY covered|uncovered: one screenshot of wait_output's; UNLIKE
+# holds how much of the output is unlike the background picture.
+output_is() {
+    grim_screenshot "$WORK/two.png" || return 1
+    convert "$WORK/two.png" -crop "$1" +repage "$WORK/output.png"
+    UNLIKE="$(percent_unlike "$WORK/output.png" "$OREVIN_INSTALL_DIR/Data/orevin.jpg")"
+    case "$2" in
+    covered) [ "$UNLIKE" -lt 5 ] ;;
+    uncovered) [ "$UNLIKE" -gt 50 ] ;;
+    esac
 }
 
 # expect_wayland_window W H WHAT: the state dump says the calendar's window

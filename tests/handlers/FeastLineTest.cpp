@@ -76,7 +76,8 @@ TEST(FeastLineDay, EachKindOfDayAtLoadAndAfterTheFirstTick)
         EXPECT_EQ(line.caption(), c.atLoad);
         fixedFeastTick(form, c.day);
         EXPECT_EQ(line.caption(), c.afterTick);
-        EXPECT_FLOAT_EQ(static_cast<float>(line.left() + line.width() / 2), services.screen.width / 2);
+        EXPECT_FLOAT_EQ(static_cast<float>(line.left() + line.width() / 2),
+                        static_cast<float>(services.screen.width / 2));
     }
 }
 

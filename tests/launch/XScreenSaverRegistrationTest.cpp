@@ -146,7 +146,7 @@ TEST(XScreenSaverRegistration, UnregisteringGivesTheFileBackByteForByte)
     EXPECT_EQ(contents(home.file), chosenFile) << "the entry gone, qix selected again";
     EXPECT_EQ(contents(home.backup), chosen);
     EXPECT_EQ(permissions(home.file), 0600u);
-    EXPECT_FALSE(fs::exists(home.selection)) << "nothing is left behind";
+    EXPECT_FALSE(fs::exists(home.selection.parent_path())) << "nothing is left behind";
 
     const Unregistration second = unregisterFromXScreenSaver(home.temp.path(), home.selection);
     EXPECT_TRUE(second.error.empty()) << second.error;
@@ -158,16 +158,54 @@ TEST(XScreenSaverRegistration, UnregisteringGivesTheFileBackByteForByte)
         << "no temporary file is left";
 }
 
+namespace {
+
+// What happens to the file the registration created before it is unregistered.
+struct CreatedFileCase {
+    const char* name;
+    std::string (*change)(const std::string& created);
+    // Empty when the file should be gone, as it was before the registration.
+    std::string expected;
+};
+
+const std::string settingsLeft = "# XScreenSaver Preferences File\n\nmode:\t\trandom\nselected:\t-1\n\n";
+
+const CreatedFileCase createdFileCases[] = {
+    {"left as it was made", [](const std::string& created) { return created; }, ""},
+    {"the user added a line", [](const std::string& created) { return created + "timeout:\t0:20:00\n"; },
+     settingsLeft + "programs:\t\t\t\t\t\t\t\t      \\\n\ntimeout:\t0:20:00\n"},
+    {"XScreenSaver wrote it anew",
+     [](const std::string&) {
+         return std::string("# XScreenSaver Preferences File\n# Written by xscreensaver-settings 6.06.\n\n"
+                            "mode:\t\tone\nselected:\t1\n\nprograms: \\\n  maze --root \\n\\\n") +
+                std::string(programsEntryLine) + "\n";
+     },
+     "# XScreenSaver Preferences File\n# Written by xscreensaver-settings 6.06.\n\n"
+     "mode:\t\trandom\nselected:\t-1\n\nprograms: \\\n  maze --root \\n\\\n\n"},
+};
+
+} // namespace
+
 TEST(XScreenSaverRegistration, UnregisteringWhatTheRegistrationCreated)
 {
-    Home home;
-    ASSERT_TRUE(registerInXScreenSaver(home.temp.path(), home.selection).added);
-    const Unregistration unregistration = unregisterFromXScreenSaver(home.temp.path(), home.selection);
-    EXPECT_TRUE(unregistration.removed);
-    const std::string after = contents(home.file);
-    EXPECT_TRUE(programsOnList(after).empty());
-    EXPECT_NE(after.find("mode:\t\trandom\nselected:\t-1\n"), std::string::npos)
-        << "XScreenSaver's defaults: " << after;
+    for (const CreatedFileCase& row : createdFileCases) {
+        SCOPED_TRACE(row.name);
+        Home home;
+        ASSERT_TRUE(registerInXScreenSaver(home.temp.path(), home.selection).added);
+        write(home.file, row.change(contents(home.file)));
+
+        const Unregistration unregistration = unregisterFromXScreenSaver(home.temp.path(), home.selection);
+        EXPECT_TRUE(unregistration.error.empty()) << unregistration.error;
+        EXPECT_TRUE(unregistration.removed);
+        EXPECT_EQ(unregistration.deleted, row.expected.empty());
+        if (row.expected.empty()) {
+            EXPECT_FALSE(fs::exists(home.file)) << "nothing of the user's was in it";
+            EXPECT_FALSE(fs::exists(home.backup)) << "nor is a copy of it kept";
+        } else {
+            EXPECT_EQ(contents(home.file), row.expected) << "the user's lines stay, the note that we wrote it goes";
+        }
+        EXPECT_FALSE(fs::exists(home.selection.parent_path())) << "the program's emptied folder goes";
+    }
 }
 
 TEST(XScreenSaverRegistration, UnregisteringWithoutARecordOrAFile)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,11 @@ std::string dayMonth(int day, int month)
 
 // Month lengths of a leap year, as the calendar has them.
 constexpr std::array<int, 12> leapYearMonthLengths = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+int leapYearMonthLength(int month)
+{
+    return leapYearMonthLengths[static_cast<std::size_t>(month - 1)];
+}
 
 TEST(NameDayBook, LineOfADay)
 {
@@ -68,7 +74,7 @@ TEST(NameDayBook, EveryDayFindsItsOwnLine)
 {
     NameDayBook book;
     for (int month = 1; month <= 12; ++month) {
-        for (int day = 1; day <= leapYearMonthLengths[month - 1]; ++day)
+        for (int day = 1; day <= leapYearMonthLength(month); ++day)
             book.lines.push_back(dayMonth(day, month) + " Имя " + std::to_string(book.lines.size()));
     }
     ASSERT_EQ(book.lines.size(), nameDayBookLines);
@@ -76,7 +82,7 @@ TEST(NameDayBook, EveryDayFindsItsOwnLine)
         const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
         std::size_t index = 0;
         for (int month = 1; month <= 12; ++month) {
-            for (int day = 1; day <= leapYearMonthLengths[month - 1]; ++day, ++index) {
+            for (int day = 1; day <= leapYearMonthLength(month); ++day, ++index) {
                 const auto line = lineOfDay(book, {year, month, day});
                 SCOPED_TRACE(std::to_string(year) + " " + dayMonth(day, month));
                 if (month == 2 && day == 29 && !leap)

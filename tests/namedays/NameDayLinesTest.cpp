@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <initializer_list>
+
 using namespace orevin;
 using namespace orevin::testing;
 
@@ -49,7 +52,7 @@ TEST(NameDayLines, PiecesOfAnySizeGiveTheLinesOfTheWholeText)
         {"empty", ""},
     };
     for (const Case& c : cases) {
-        for (std::size_t piece : {1, 2, 3, 5, 7, 4096}) {
+        for (const std::size_t piece : std::initializer_list<std::size_t>{1, 2, 3, 5, 7, 4096}) {
             SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(piece));
             EXPECT_EQ(streamed(c.bytes, piece, 366, 1506), wholeTextLines(c.bytes, 366, 1506));
             EXPECT_EQ(streamed(c.bytes, piece, 2, 3), wholeTextLines(c.bytes, 2, 3));
@@ -74,7 +77,7 @@ TEST(NameDayLines, EachLineChoosesItsEncodingOnAllItsBytes)
         {"a stray byte in the line before", "15.12 \xDF\r\n16.12 Т", {"15.12 Я", "16.12 Т"}},
     };
     for (const Case& c : cases) {
-        for (std::size_t piece : {1, 3, 4096}) {
+        for (const std::size_t piece : std::initializer_list<std::size_t>{1, 3, 4096}) {
             SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(piece));
             EXPECT_EQ(streamed(c.bytes, piece, c.lines.size(), 8), c.lines);
         }
@@ -124,7 +127,7 @@ TEST(Utf8Validator, PiecesGiveTheAnswerOfTheWholeText)
         "abcdefgh\x80", "",
     };
     for (const std::string& text : texts) {
-        for (std::size_t piece : {1, 2, 3, 9}) {
+        for (const std::size_t piece : std::initializer_list<std::size_t>{1, 2, 3, 9}) {
             Utf8Validator validator;
             for (std::size_t at = 0; at < text.size(); at += piece)
                 validator.feed(std::string_view(text).substr(at, piece));

@@ -108,8 +108,8 @@ void writeMp3(const fs::path& file, double seconds)
         }
         for (int granule = 0; granule < 2; ++granule) {
             for (int q = 0; q < quadruples; ++q) {
-                const int magnitudes = q == quadruples - 1 ? 1 << (3 - line % 4) : 0;
-                bits.put(15 - magnitudes, 4);
+                const std::uint32_t magnitudes = q == quadruples - 1 ? 1U << (3 - line % 4) : 0U;
+                bits.put(15U - magnitudes, 4);
             }
             bits.put(0, 1); // positive
         }

@@ -195,8 +195,8 @@ TEST(ViewDrag, TheLoweredShipTakesTheMouseWhereNoLabelIsDrawnOverIt)
         QTest::mouseRelease(f.view.windowHandle(), Qt::LeftButton, {}, at);
         QApplication::processEvents();
 
-        EXPECT_EQ(f.form.handlerState().dragStartX == grip.x() * 15.0f, c.shipPressed);
-        EXPECT_EQ(f.form.handlerState().dragStartY == grip.y() * 15.0f, c.shipPressed);
+        EXPECT_EQ(f.form.handlerState().dragStartX == static_cast<float>(grip.x()) * 15.0f, c.shipPressed);
+        EXPECT_EQ(f.form.handlerState().dragStartY == static_cast<float>(grip.y()) * 15.0f, c.shipPressed);
         EXPECT_FALSE(f.form.ended()) << "the press and release never reach the background";
     }
 }

@@ -104,8 +104,8 @@ public:
     static std::size_t codePoints(const std::string& text)
     {
         std::size_t count = 0;
-        for (unsigned char c : text)
-            count += (c & 0xC0) != 0x80;
+        for (const char c : text)
+            count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
         return count;
     }
 

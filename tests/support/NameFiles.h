@@ -27,7 +27,7 @@ inline std::string toCp1251(std::string_view utf8)
             ++i;
             continue;
         }
-        const char32_t c = ((lead & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
+        const auto c = static_cast<char32_t>(((lead & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F));
         i += 2;
         if (c >= U'А' && c <= U'я')
             bytes.push_back(static_cast<char>(0xC0 + (c - U'А')));

@@ -15,6 +15,8 @@ public:
         path_ =
             std::filesystem::temp_directory_path() / ("orevin-test-" + std::to_string(seed()) + std::to_string(seed()));
         std::filesystem::create_directories(path_);
+        // The user's alone, as a runtime folder must be for Qt to take it.
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
     }
     ~TempFolder()
     {

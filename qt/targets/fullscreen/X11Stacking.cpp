@@ -41,6 +41,13 @@ std::uint32_t windowOf(const xcb_generic_event_t* event)
     }
 }
 
+// A widget's window as the X server names it: X ids are 32 bits, which Qt
+// keeps in a wider type.
+std::uint32_t x11Window(WId id)
+{
+    return static_cast<std::uint32_t>(id);
+}
+
 std::vector<std::uint32_t> topLevelsBottomToTop(xcb_connection_t* connection, std::uint32_t root)
 {
     const Owned<xcb_query_tree_reply_t> tree(
@@ -144,12 +151,12 @@ void X11Stacking::raise()
     std::vector<std::uint32_t> order;
     for (const QPointer<QWidget>& widget : stack_) {
         if (widget && widget->isVisible())
-            order.push_back(widget->winId());
+            order.push_back(x11Window(widget->winId()));
     }
     for (QWindow* passing : QGuiApplication::topLevelWindows()) {
         if (passing->handle() && passing->isVisible() &&
-            std::find(order.begin(), order.end(), passing->winId()) == order.end())
-            order.push_back(passing->winId());
+            std::find(order.begin(), order.end(), x11Window(passing->winId())) == order.end())
+            order.push_back(x11Window(passing->winId()));
     }
     for (std::uint32_t window : order)
         xcb_configure_window(connection_, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);

@@ -33,8 +33,8 @@ struct Box {
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
     const xcb_atom_t found = reply ? reply->atom : XCB_NONE;
     std::free(reply);
     return found;
@@ -144,7 +144,8 @@ int main(int argc, char* argv[])
         std::cerr << "usage: desktop_window dock|above|focus|probe R G B X Y W H | topmost\n";
         return 2;
     }
-    const std::uint32_t colour = (std::stoul(argv[2]) << 16) | (std::stoul(argv[3]) << 8) | std::stoul(argv[4]);
+    const auto colour =
+        static_cast<std::uint32_t>((std::stoul(argv[2]) << 16) | (std::stoul(argv[3]) << 8) | std::stoul(argv[4]));
     const Box box{static_cast<std::int16_t>(std::stoi(argv[5])), static_cast<std::int16_t>(std::stoi(argv[6])),
                   static_cast<std::uint16_t>(std::stoi(argv[7])), static_cast<std::uint16_t>(std::stoi(argv[8]))};
 

@@ -4,6 +4,8 @@
 //     open W H           a new W x H window at the top-left corner; answers its id
 //     resize ID W H      the window becomes W x H pixels
 //     destroy ID         the window is destroyed
+//     black ID           answers the percentage of the window's pixels still
+//                        black, the colour it was made with (24-bit screens)
 // It ends at the end of its input.
 
 #include <xcb/xcb.h>
@@ -31,6 +33,36 @@ xcb_window_t openWindow(xcb_connection_t* connection, std::uint16_t width, std::
     return window;
 }
 
+// A window id as the test gives it, in hex or decimal; X ids are 32 bits.
+xcb_window_t windowId(const std::string& text)
+{
+    return static_cast<xcb_window_t>(std::stoul(text, nullptr, 0));
+}
+
+// Read without a grab of the server, which would hold up the clients that
+// draw into the window while a test waits for them.
+int blackPercent(xcb_connection_t* connection, xcb_window_t window)
+{
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    if (!geometry)
+        return -1;
+    const std::uint16_t width = geometry->width, height = geometry->height;
+    std::free(geometry);
+    xcb_get_image_reply_t* image = xcb_get_image_reply(
+        connection, xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, width, height, ~0U), nullptr);
+    if (!image)
+        return -1;
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image));
+    const int count = xcb_get_image_data_length(image) / 4;
+    int black = 0;
+    for (int i = 0; i < count; ++i)
+        black += (pixels[i] & 0xffffff) == screen->black_pixel;
+    std::free(image);
+    return count ? black * 100 / count : -1;
+}
+
 } // namespace
 
 int main()
@@ -56,12 +88,15 @@ int main()
             std::string id;
             std::uint32_t size[2] = {};
             words >> id >> size[0] >> size[1];
-            xcb_configure_window(connection, std::stoul(id, nullptr, 0),
-                                 XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+            xcb_configure_window(connection, windowId(id), XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
         } else if (command == "destroy") {
             std::string id;
             words >> id;
-            xcb_destroy_window(connection, std::stoul(id, nullptr, 0));
+            xcb_destroy_window(connection, windowId(id));
+        } else if (command == "black") {
+            std::string id;
+            words >> id;
+            answer = std::to_string(blackPercent(connection, windowId(id)));
         } else {
             answer = "unknown command";
         }

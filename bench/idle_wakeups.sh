@@ -30,10 +30,19 @@ coproc HOST { exec "$BUILD/tests/host_window"; }
 echo "open 1920 1080" >&"${HOST[1]}"
 read -r HOSTED <&"${HOST[0]}"
 
-# switches PID: the context switches of its threads alive now.
+# switches PID: "THREAD COUNT" a line, the context switches of each thread alive now.
 switches() {
-    cat /proc/"$1"/task/*/status 2>/dev/null |
-        awk '/^(non)?voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }'
+    local task
+    for task in /proc/"$1"/task/*; do
+        awk -v id="${task##*/}" '/^(non)?voluntary_ctxt_switches:/ { n += $2 } END { if (NR) print id, n }' \
+            "$task/status" 2>/dev/null || true
+    done
+}
+
+# since BEFORE AFTER: the switches between two counts; a thread that ended in
+# between (Qt's pool lets idle workers go) is left out, one that began counts whole.
+since() {
+    awk 'NR == FNR { before[$1] = $2; next } { n += $2 - ($1 in before ? before[$1] : 0) } END { print n + 0 }' "$1" "$2"
 }
 
 # measure KIND: one start, settled, then counted over the idle window; prints switches per minute.
@@ -46,18 +55,18 @@ measure() {
     hosted-music) folder="$INSTALL_DIR" arguments=(--window-id "$HOSTED") settle="$MUSIC_SETTLE" ;;
     esac
     (cd "$folder" && exec "$program" "${arguments[@]}") >/dev/null 2>&1 &
-    local pid=$! before after
+    local pid=$!
     sleep "$settle"
-    before=$(switches "$pid")
+    switches "$pid" >"$WORK/before"
     sleep "$IDLE"
-    after=$(switches "$pid")
+    switches "$pid" >"$WORK/after"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    echo $(((after - before) * 60 / IDLE))
+    echo $(($(since "$WORK/before" "$WORK/after") * 60 / IDLE))
 }
 
 KINDS="timers quiet music hosted hosted-music"
-for run in $(seq "$RUNS"); do
+for _ in $(seq "$RUNS"); do
     for kind in $KINDS; do
         measure "$kind" >>"$WORK/switches.$kind"
     done

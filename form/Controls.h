@@ -42,12 +42,13 @@ struct Rect {
 
 enum class ControlKind { Label, Image, PictureBox };
 
-// A picture decoded by the platform; the view knows its concrete type.
-class Picture {
-public:
-    virtual ~Picture() = default;
-    virtual int widthPixels() const = 0;
-    virtual int heightPixels() const = 0;
+// A picture file as the Pictures port read it: its bytes, known to decode,
+// and the size it shows at (turned as its Exif orientation says). The view
+// decodes it at each size it is drawn at.
+struct Picture {
+    std::string encoded;
+    int width = 0;
+    int height = 0;
 };
 
 class Control {

@@ -1,14 +1,12 @@
 #pragma once
-// Form1: the one window, all of its controls and the state its handlers share.
+// Form1: the one window and all of its controls.
 // It needs no display; the Qt view mirrors it.
 
 #include "form/ControlNames.h"
 #include "form/Controls.h"
 #include "form/ports/Ports.h"
-#include "platform/Date.h"
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,8 +14,8 @@
 
 namespace orevin {
 
-// What the handlers keep for themselves; its owner holds it beside the form,
-// which only carries it to them (handlers/HandlerState.h).
+// Everything the handlers keep for themselves; its owner holds it beside the
+// form, which only carries it to them (handlers/HandlerState.h).
 struct HandlerState;
 
 // The window itself: its place, state and the background painted over it.
@@ -63,12 +61,6 @@ private:
     std::function<void(Change)> changed_;
 };
 
-// One month's fill counters; both 16-bit as the fill's stop rule relies on.
-struct FillCounters {
-    std::int16_t fillCell = -1;
-    std::int16_t fillDay = 0;
-};
-
 class Form {
 public:
     static constexpr int labelCount = 547;
@@ -95,18 +87,6 @@ public:
     // Set once the program has been told to end; no handler runs after it.
     bool ended() const { return ended_; }
     void end();
-
-    // Shared state of the handlers.
-    std::string musicFile;
-    std::int16_t colorIndex = 0;
-    Rgb pickedColor;
-    std::array<FillCounters, 12> fill; // January = 0
-    std::int16_t currentYear = 0;
-    // The day the screen shows: the load's, then each new day's as it comes.
-    Date shownDay;
-    std::string nameLine;
-    float dragStartX = 0;
-    float dragStartY = 0;
 
 private:
     Ports ports_;

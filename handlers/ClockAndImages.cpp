@@ -1,6 +1,7 @@
 #include "handlers/ClockAndImages.h"
 
 #include "form/Form.h"
+#include "handlers/HandlerState.h"
 
 namespace orevin {
 
@@ -25,8 +26,8 @@ void Image2_MouseDown(Form& form, int button, int, float x, float y)
         return;
     Image& ship = form.image(Image2);
     ship.beginDrag();
-    form.dragStartX = x;
-    form.dragStartY = y;
+    form.handlerState().dragStartX = x;
+    form.handlerState().dragStartY = y;
     // Labels and images that overlap it are drawn over it from now on.
     ship.sendToBack();
 }
@@ -34,8 +35,8 @@ void Image2_MouseDown(Form& form, int button, int, float x, float y)
 void dropDraggedControl(Form& form, Control& source, float x, float y)
 {
     // The grabbed point lands under the mouse; no bound keeps it on the screen.
-    const float left = x - form.dragStartX;
-    const float top = y - form.dragStartY;
+    const float left = x - form.handlerState().dragStartX;
+    const float top = y - form.handlerState().dragStartY;
     source.move(left, top);
 }
 

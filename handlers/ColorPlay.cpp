@@ -2,6 +2,7 @@
 
 #include "form/Form.h"
 #include "handlers/DayCells.h"
+#include "handlers/HandlerState.h"
 #include "handlers/RepaintDays.h"
 
 #include <cmath>
@@ -29,8 +30,8 @@ void drawColour(Form& form)
 {
     const float r = form.ports().random.nextRandom();
     // floor(r * 16), never the nearest whole number: r < 1 gives 0 to 15.
-    form.colorIndex = static_cast<std::int16_t>(std::floor(r * 16.0f));
-    form.pickedColor = colourPlayPalette[static_cast<std::size_t>(form.colorIndex)];
+    form.handlerState().colorIndex = static_cast<std::int16_t>(std::floor(r * 16.0f));
+    form.handlerState().pickedColor = colourPlayPalette[static_cast<std::size_t>(form.handlerState().colorIndex)];
 }
 
 void titleClick(Form& form, const MonthBlock& block)
@@ -41,11 +42,11 @@ void titleClick(Form& form, const MonthBlock& block)
 
     // The month's fill counter is the loop counter: a fill still running finds
     // it at the last cell afterwards and stops there.
-    std::int16_t& k = form.fill[static_cast<std::size_t>(block.month - 1)].fillCell;
+    std::int16_t& k = form.handlerState().fill[static_cast<std::size_t>(block.month - 1)].fillCell;
     for (k = 0;; ++k) {
         Label& cell = form.cell(block.cellsLabel, k);
-        cell.setForeColor(form.pickedColor);
-        title.setForeColor(form.pickedColor);
+        cell.setForeColor(form.handlerState().pickedColor);
+        title.setForeColor(form.handlerState().pickedColor);
         if (k == lastCell)
             break;
         repaintHoliday(cell, days);
@@ -61,14 +62,14 @@ void weekdayHeadersClick(Form& form)
     drawColour(form);
     for (const MonthBlock& block : monthBlocks) {
         for (int row = 0; row < 7; ++row)
-            form.label(headerLabel(block, row)).setForeColor(form.pickedColor);
+            form.label(headerLabel(block, row)).setForeColor(form.handlerState().pickedColor);
     }
 }
 
 void singleLabelClick(Form& form, Label& label)
 {
     drawColour(form);
-    label.setForeColor(form.pickedColor);
+    label.setForeColor(form.handlerState().pickedColor);
 }
 
 } // namespace orevin

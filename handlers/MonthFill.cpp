@@ -3,6 +3,7 @@
 #include "calendar/MonthGrid.h"
 #include "form/Form.h"
 #include "handlers/DayCells.h"
+#include "handlers/HandlerState.h"
 #include "handlers/HolidayMarks.h"
 
 #include <string>
@@ -29,7 +30,7 @@ void emptyTrailingCells(Form& form, const MonthBlock& block, int dayOneCell, con
         emptyCells(form, block, dayOneCell + block.length, lastCell);
         return;
     }
-    if (!LeapYear(form, form.currentYear, today))
+    if (!LeapYear(form, form.handlerState().currentYear, today))
         emptyCells(form, block, dayOneCell + 28, dayOneCell + 28);
     emptyCells(form, block, dayOneCell + 29, lastCell);
 }
@@ -56,13 +57,13 @@ void markToday(Form& form, const MonthBlock& block, int i, const Date& today)
 
 void resetFillCounters(Form& form)
 {
-    for (FillCounters& counters : form.fill)
+    for (FillCounters& counters : form.handlerState().fill)
         counters = FillCounters{};
 }
 
 void fillTick(Form& form, const MonthBlock& block, const Date& today)
 {
-    FillCounters& counters = form.fill[static_cast<std::size_t>(block.month - 1)];
+    FillCounters& counters = form.handlerState().fill[static_cast<std::size_t>(block.month - 1)];
     ++counters.fillCell;
     ++counters.fillDay;
     const int i = counters.fillCell;
@@ -86,7 +87,7 @@ void fillTick(Form& form, const MonthBlock& block, const Date& today)
 
 bool LeapYear(Form& form, std::int16_t& year, const Date& today)
 {
-    form.currentYear = static_cast<std::int16_t>(today.year);
+    form.handlerState().currentYear = static_cast<std::int16_t>(today.year);
     form.label(dateLine).setCaption(formatShortDate(today).substr(0, 6) + std::to_string(year));
     return isGregorianLeapYear(year);
 }

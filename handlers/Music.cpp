@@ -24,9 +24,9 @@ std::string commandFor(const char* verb, const std::string& musicFile)
 
 void sendCommand(Form& form, const char* verb)
 {
-    if (form.musicFile.empty())
+    if (form.handlerState().musicFile.empty())
         return;
-    form.ports().media.mciExecute(commandFor(verb, form.musicFile), [&form](std::int32_t result) {
+    form.ports().media.mciExecute(commandFor(verb, form.handlerState().musicFile), [&form](std::int32_t result) {
         form.handlerState().mciReply = std::to_string(result);
     });
 }
@@ -53,12 +53,12 @@ void startMusic(Form& form)
     const ListResult found =
         form.ports().process.musicWanted() ? findMusic(form.ports().files.pathRoots()) : ListResult{};
     if (found.firstName.empty()) {
-        form.musicFile.clear();
+        form.handlerState().musicFile.clear();
         form.handlerState().mciReply.clear();
         return;
     }
     if (isKnownMusicName(found.firstName)) {
-        form.musicFile = "muz\\" + found.firstName;
+        form.handlerState().musicFile = "muz\\" + found.firstName;
         sendCommand(form, "play ");
     }
 }

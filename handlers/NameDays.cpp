@@ -36,8 +36,8 @@ void lookupNameDays(Form& form, const Date& today)
     if (!line)
         return;
     // The whole line is kept: the F10 release cuts the names from it afresh.
-    form.nameLine = *line;
-    form.label(namesPanel).setCaption(firstCharacters(namesOfLine(form.nameLine), namesShownAtLoad));
+    form.handlerState().nameLine = *line;
+    form.label(namesPanel).setCaption(firstCharacters(namesOfLine(form.handlerState().nameLine), namesShownAtLoad));
 }
 
 void nameDaysKeyDown(Form& form, int keyCode)
@@ -57,7 +57,7 @@ void nameDaysKeyUp(Form& form, int keyCode)
     // Only the prayer is taken back; a caption put there some other way stays.
     if (panel.caption() != patronPrayer)
         return;
-    panel.setCaption(firstCharacters(namesOfLine(form.nameLine), namesShownAfterPrayer));
+    panel.setCaption(firstCharacters(namesOfLine(form.handlerState().nameLine), namesShownAfterPrayer));
     panel.setFontSize(namesPointsAfterPrayer);
 }
 

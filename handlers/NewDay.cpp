@@ -3,6 +3,7 @@
 #include "calendar/MonthGrid.h"
 #include "form/Form.h"
 #include "handlers/FeastLine.h"
+#include "handlers/HandlerState.h"
 #include "handlers/MonthFill.h"
 #include "handlers/NameDays.h"
 
@@ -29,7 +30,7 @@ void unmarkCells(Form& form, const MonthBlock& block)
 void restartFill(Form& form, const MonthBlock& block)
 {
     unmarkCells(form, block);
-    form.fill[static_cast<std::size_t>(block.month - 1)] = FillCounters{};
+    form.handlerState().fill[static_cast<std::size_t>(block.month - 1)] = FillCounters{};
     form.timer(block.fillTimer).setEnabled(true);
 }
 
@@ -65,7 +66,7 @@ void showFeastOf(Form& form, const Date& today)
 
 void showNamesOf(Form& form, const Date& today)
 {
-    form.nameLine.clear();
+    form.handlerState().nameLine.clear();
     form.label(namesPanel).setCaption("");
     lookupNameDays(form, today);
 }
@@ -74,17 +75,17 @@ void showNamesOf(Form& form, const Date& today)
 
 void rememberShownDay(Form& form, const Date& today)
 {
-    form.shownDay = today;
+    form.handlerState().shownDay = today;
 }
 
 void followTheDate(Form& form, const Date& today)
 {
-    if (today == form.shownDay)
+    if (today == form.handlerState().shownDay)
         return;
-    const Date shown = form.shownDay;
-    form.shownDay = today;
+    const Date shown = form.handlerState().shownDay;
+    form.handlerState().shownDay = today;
     showGridsOf(form, shown, today);
-    LeapYear(form, form.currentYear, today); // the date line, as the February fill writes it
+    LeapYear(form, form.handlerState().currentYear, today); // the date line, as the February fill writes it
     showFeastOf(form, today);
     showNamesOf(form, today);
 }

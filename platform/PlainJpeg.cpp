@@ -1,6 +1,5 @@
 #include "platform/PlainJpeg.h"
 
-#include <array>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio> // jpeglib.h names FILE without declaring it
@@ -53,84 +52,51 @@ bool isPlainColourOrGrey(const jpeg_decompress_struct& info)
            (info.jpeg_color_space == JCS_GRAYSCALE && info.num_components == 1);
 }
 
+// libjpeg scales by eighths; the smallest scale whose picture still covers
+// the size asked for, the whole picture when none is asked for.
+unsigned eighthsCovering(const jpeg_decompress_struct& info, int coverWidth, int coverHeight)
+{
+    const auto covers = [&](unsigned eighths) {
+        return (info.image_width * eighths + 7) / 8 >= static_cast<unsigned>(coverWidth) &&
+               (info.image_height * eighths + 7) / 8 >= static_cast<unsigned>(coverHeight);
+    };
+    if (coverWidth <= 0 || coverHeight <= 0)
+        return 8;
+    unsigned eighths = 1;
+    while (eighths < 8 && !covers(eighths))
+        ++eighths;
+    return eighths;
+}
+
 // The toolkit's decoder at its default quality: the accurate transform and
 // smooth chroma upsampling, libjpeg's own defaults.
-bool decodeInto(jpeg_decompress_struct& info, RgbPicture& picture)
+bool decodeInto(jpeg_decompress_struct& info, int coverWidth, int coverHeight, RgbPicture& picture)
 {
     jpeg_save_markers(&info, exifMarker, 0xffff);
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || !isPlainColourOrGrey(info) || hasRotationMark(info))
         return false;
     if (std::uint64_t{info.image_width} * info.image_height * 4 > largestPictureBytes)
         return false;
-    info.out_color_space = JCS_EXT_BGRA;
+    info.out_color_space = JCS_RGB;
+    info.scale_num = eighthsCovering(info, coverWidth, coverHeight);
+    info.scale_denom = 8;
     jpeg_start_decompress(&info);
     picture.width = static_cast<int>(info.output_width);
     picture.height = static_cast<int>(info.output_height);
-    picture.pixels.resize(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));
+    picture.stride = (picture.width * 3 + 3) / 4 * 4;
+    picture.rows.resize(static_cast<std::size_t>(picture.stride) * static_cast<std::size_t>(picture.height));
     while (info.output_scanline < info.output_height) {
-        auto* row = reinterpret_cast<JSAMPROW>(
-            &picture.pixels[static_cast<std::size_t>(info.output_scanline) * info.output_width]);
+        JSAMPROW row =
+            &picture.rows[static_cast<std::size_t>(info.output_scanline) * static_cast<std::size_t>(picture.stride)];
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
     return info.err->num_warnings == 0;
 }
 
-bool isHalfSizeColour(const jpeg_decompress_struct& info)
-{
-    const auto sampled = [&](int component, int factor) {
-        return info.comp_info[component].h_samp_factor == factor && info.comp_info[component].v_samp_factor == factor;
-    };
-    return info.jpeg_color_space == JCS_YCbCr && info.num_components == 3 && sampled(0, 2) && sampled(1, 1) &&
-           sampled(2, 1);
-}
+} // namespace
 
-// Each plane as libjpeg's raw output fills it: whole 8 x 8 blocks, so rows
-// are padded to the blocks of a 16-pixel unit, and the unit's rows below the picture too.
-bool decodePlanesInto(jpeg_decompress_struct& info, YCbCrPlanes& planes)
-{
-    constexpr int unit = 2 * DCTSIZE;
-    jpeg_save_markers(&info, exifMarker, 0xffff);
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || !isHalfSizeColour(info) || hasRotationMark(info))
-        return false;
-    if (std::uint64_t{info.image_width} * info.image_height * 4 > largestPictureBytes)
-        return false;
-    info.raw_data_out = TRUE;
-    jpeg_start_decompress(&info);
-    planes.width = static_cast<int>(info.image_width);
-    planes.height = static_cast<int>(info.image_height);
-    planes.chromaWidth = (planes.width + 1) / 2;
-    planes.chromaHeight = (planes.height + 1) / 2;
-    const int units = (planes.width + unit - 1) / unit;
-    const int unitRows = (planes.height + unit - 1) / unit;
-    planes.lumaStride = units * unit;
-    planes.chromaStride = units * DCTSIZE;
-    planes.luma.resize(static_cast<std::size_t>(planes.lumaStride) * static_cast<std::size_t>(unitRows * unit));
-    planes.blue.resize(static_cast<std::size_t>(planes.chromaStride) * static_cast<std::size_t>(unitRows * DCTSIZE));
-    planes.red.resize(planes.blue.size());
-    std::array<JSAMPROW, unit> luma{};
-    std::array<JSAMPROW, DCTSIZE> blue{};
-    std::array<JSAMPROW, DCTSIZE> red{};
-    std::array<JSAMPARRAY, 3> components{luma.data(), blue.data(), red.data()};
-    const auto lumaStride = static_cast<std::size_t>(planes.lumaStride);
-    const auto chromaStride = static_cast<std::size_t>(planes.chromaStride);
-    for (std::size_t row = 0; info.output_scanline < info.output_height; ++row) {
-        for (std::size_t i = 0; i < unit; ++i)
-            luma[i] = &planes.luma[(row * unit + i) * lumaStride];
-        for (std::size_t i = 0; i < DCTSIZE; ++i) {
-            blue[i] = &planes.blue[(row * DCTSIZE + i) * chromaStride];
-            red[i] = &planes.red[(row * DCTSIZE + i) * chromaStride];
-        }
-        if (jpeg_read_raw_data(&info, components.data(), unit) == 0)
-            return false;
-    }
-    jpeg_finish_decompress(&info);
-    return info.err->num_warnings == 0;
-}
-
-// Runs a decode of bytes with libjpeg's errors caught; `decode` fills the result.
-template <typename Result>
-std::optional<Result> decodeWith(std::string_view bytes, bool (*decode)(jpeg_decompress_struct&, Result&))
+std::optional<RgbPicture> decodePlainJpeg(std::string_view bytes, int coverWidth, int coverHeight)
 {
     if (bytes.empty())
         return std::nullopt;
@@ -139,32 +105,20 @@ std::optional<Result> decodeWith(std::string_view bytes, bool (*decode)(jpeg_dec
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = leave;
     errors.manager.emit_message = countWarning;
-    // Both outlive a jump out of libjpeg: the result is read only when none
+    // Both outlive a jump out of libjpeg: the picture is read only when none
     // came, and `decoded` is set only once nothing can jump.
-    Result result;
+    RgbPicture picture;
     bool decoded = false;
     if (setjmp(errors.escape) == 0) {
         jpeg_create_decompress(&info);
         jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
                      static_cast<unsigned long>(bytes.size()));
-        decoded = decode(info, result);
+        decoded = decodeInto(info, coverWidth, coverHeight, picture);
     }
     jpeg_destroy_decompress(&info);
     if (!decoded)
         return std::nullopt;
-    return result;
-}
-
-} // namespace
-
-std::optional<RgbPicture> decodePlainJpeg(std::string_view bytes)
-{
-    return decodeWith<RgbPicture>(bytes, decodeInto);
-}
-
-std::optional<YCbCrPlanes> decodeJpegPlanes(std::string_view bytes)
-{
-    return decodeWith<YCbCrPlanes>(bytes, decodePlanesInto);
+    return picture;
 }
 
 } // namespace orevin

@@ -5,8 +5,6 @@
 // exists. Only pictures the toolkit's decoder gives pixel for pixel (colour or
 // grey, no rotation mark, no damage) are taken; anything else is left to it.
 
-#include "platform/YCbCrPlanes.h"
-
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -17,16 +15,15 @@ namespace orevin {
 struct RgbPicture {
     int width = 0;
     int height = 0;
-    // 0xAARRGGBB, alpha 0xff, rows from the top: the toolkit's 32-bit RGB.
-    std::vector<std::uint32_t> pixels;
+    // Bytes from one row to the next: three a pixel (red, green, blue),
+    // padded to a multiple of four, as the toolkit's 24-bit images are.
+    int stride = 0;
+    std::vector<std::uint8_t> rows;
 };
 
 // Nothing when the bytes are no plain JPEG picture, or libjpeg warns of damage.
-std::optional<RgbPicture> decodePlainJpeg(std::string_view bytes);
-
-// The stored planes of a plain colour JPEG picture whose colour differences
-// are at half size both ways, the common case; nothing for any other, or on
-// damage. rgbRows gives the same pixels decodePlainJpeg would.
-std::optional<YCbCrPlanes> decodeJpegPlanes(std::string_view bytes);
+// Given a size smaller than the picture, libjpeg decodes it at the smallest
+// of its own scales that still covers that size.
+std::optional<RgbPicture> decodePlainJpeg(std::string_view bytes, int coverWidth = 0, int coverHeight = 0);
 
 } // namespace orevin

@@ -1,50 +1,41 @@
 #pragma once
-// Picture files read and decoded, now or ahead of time: the background is the
-// slowest file of the load after the music, so it is read and decoded on a
-// worker thread from the first line of main, while Qt connects to the display
-// and the window is built. The worker uses libjpeg alone (PlainJpeg.h): Qt's
-// decoders may not be looked up while QApplication is being made.
+// The background's path from its file to a window: read and decoded at its
+// own size, ahead of time or on the load; decoded once more for each other
+// size a window draws it at. The background is the slowest file of the load
+// after the music, so it is read and decoded on a worker thread from the
+// first line of main, while Qt connects to the display and the window is
+// built. The worker uses libjpeg alone (platform/PlainJpeg.h): Qt's decoders
+// may not be looked up while QApplication is being made. A picture libjpeg
+// alone does not take (another format, one to be turned, damage) is Qt's.
 
-#include "platform/YCbCrPlanes.h"
-#include <QByteArray>
+#include "form/Controls.h"
+
 #include <QImage>
-
 #include <QSize>
 #include <QString>
 
 #include <filesystem>
-#include <optional>
+#include <memory>
 
 namespace orevin {
 
-struct DecodedPicture {
-    QImage image;
-    // What it was decoded from, to decode it again at another size.
-    QByteArray encoded;
-    // Instead of the image, a JPEG picture's planes as stored (platform/YCbCrPlanes.h).
-    std::optional<YCbCrPlanes> planes;
-
-    bool isNull() const { return image.isNull() && !planes; }
-};
-
-// The encoded bytes of a picture: from the program's resources, or from a
-// regular file and nothing else (RegularFile.h); empty when there are none.
-QByteArray pictureBytes(const QString& file);
-
-// The picture of encoded bytes turned as its Exif orientation says, as every
-// picture viewer shows a camera's photo; decoded straight to `scaledTo` (a
-// size of the turned picture) when that is given. Null when it is no picture.
-QImage decodePicture(const QByteArray& encoded, QSize scaledTo = QSize());
-// The size of the picture so turned, read from its header alone.
-QSize decodedPictureSize(const QByteArray& encoded);
-
-// A null image when the file is missing, not a regular file, or no picture.
-DecodedPicture decodePictureFile(const std::filesystem::path& file);
-
 // Starts reading and decoding the file on a worker thread; at most once per run.
 void prefetchPictureFile(std::filesystem::path file);
-// The prefetched picture, waiting for it if need be, when it is this file;
-// nothing otherwise. Taken once.
-std::optional<DecodedPicture> takePrefetchedPicture(const std::filesystem::path& file);
+
+// The picture of a file: from the prefetch when it is this file (taken once,
+// waiting for it if need be), read and decoded now otherwise. Null when the
+// file is missing, not a regular file (RegularFile.h), or no picture.
+std::shared_ptr<const Picture> loadPictureFile(const std::filesystem::path& file);
+
+// A picture read, and decoded only when first drawn: the built-in background
+// is rarely the one shown. From the program's resources (":/...") or a
+// regular file; null when there are no bytes to read.
+std::shared_ptr<const Picture> pictureDecodedWhenDrawn(const QString& file);
+
+// The picture at this size in device pixels, turned as its Exif orientation
+// says. The first size asked for of a loaded picture gets the load's decode,
+// scaled smoothly if need be; any other a decode of its own, scaled by the
+// decoder where it is smaller than the picture. Null when it does not decode.
+QImage decodedAt(const Picture& picture, QSize size);
 
 } // namespace orevin

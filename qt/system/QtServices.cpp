@@ -2,7 +2,6 @@
 
 #include "qt/system/PictureFiles.h"
 #include "qt/system/QtFonts.h"
-#include "qt/system/QtPicture.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -99,17 +98,12 @@ std::filesystem::path QtServices::programFolder()
 
 std::shared_ptr<const Picture> QtServices::loadPicture(const std::filesystem::path& file)
 {
-    std::optional<DecodedPicture> picture = takePrefetchedPicture(file);
-    if (!picture)
-        picture = decodePictureFile(file);
-    if (picture->isNull())
-        return nullptr;
-    return std::make_shared<QtPicture>(std::move(*picture));
+    return loadPictureFile(file);
 }
 
 std::shared_ptr<const Picture> QtServices::builtinPicture(const std::string& name)
 {
-    return std::make_shared<QtPicture>(QStringLiteral(":/pictures/") + QString::fromStdString(name));
+    return pictureDecodedWhenDrawn(QStringLiteral(":/pictures/") + QString::fromStdString(name));
 }
 
 bool QtServices::anotherInstanceRunning()

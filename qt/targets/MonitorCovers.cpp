@@ -2,7 +2,7 @@
 
 #include "qt/targets/X11Connection.h"
 #include "qt/targets/X11CoverDrawing.h"
-#include "qt/view/SharedBackgrounds.h"
+#include "qt/view/WindowBackground.h"
 
 #include <QGuiApplication>
 #include <QScreen>

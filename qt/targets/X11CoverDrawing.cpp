@@ -2,7 +2,7 @@
 
 #include "form/Form.h"
 #include "qt/view/ScreenCover.h"
-#include "qt/view/SharedBackgrounds.h"
+#include "qt/view/WindowBackground.h"
 
 #include <QImage>
 #include <QRegion>

@@ -3,8 +3,8 @@
 // picture once for all covers of a size (at the picture's own size, or at the
 // covers' when they are smaller) and scales it as it fills each exposed
 // rectangle, with RENDER's bilinear filter. The program keeps no pixels of a
-// cover: drawn by Qt, each 3840 x 2160 cover held a 32 MiB backing store and
-// an 8 MiB copy of the picture.
+// cover: drawn by Qt, each cover would hold a backing store of its size and a
+// copy of the picture.
 
 #include <QSize>
 #include <QSizeF>

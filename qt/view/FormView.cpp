@@ -1,6 +1,7 @@
 #include "qt/view/FormView.h"
 
 #include "handlers/FormEvents.h"
+#include "handlers/HandlerState.h"
 #include "qt/system/QtFonts.h"
 #include "qt/system/Twips.h"
 #include "qt/view/ControlWidgets.h"
@@ -26,8 +27,8 @@ namespace {
 
 const char* const dragMimeType = "application/x-orevin-control";
 
-// Timers faster than a frame run at one frame, as the original platform's ran at
-// about 15.6 ms: the year fills in about 0.6 s.
+// Timers faster than a frame run at one frame, as the original platform's ran
+// at its timer's resolution of about 15.6 ms.
 constexpr int shortestInterval = 16;
 
 // The clock and the feast check run on whole seconds, so once the year has
@@ -251,7 +252,9 @@ void FormView::startDrag(ImageWidget& widget)
     drag->setMimeData(mime);
     drag->setPixmap(widget.pixmap());
     // The outline hangs from the grabbed point, where the drop will put it.
-    drag->setHotSpot(QPointF(form_.dragStartX / twipsPerPixel, form_.dragStartY / twipsPerPixel).toPoint());
+    drag->setHotSpot(
+        QPointF(form_.handlerState().dragStartX / twipsPerPixel, form_.handlerState().dragStartY / twipsPerPixel)
+            .toPoint());
     drag->exec(Qt::MoveAction);
     image.endDrag();
 }

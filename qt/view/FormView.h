@@ -5,7 +5,7 @@
 
 #include "form/Form.h"
 #include "qt/view/InputWindow.h"
-#include "qt/view/SharedBackgrounds.h"
+#include "qt/view/WindowBackground.h"
 
 #include <QCursor>
 #include <QRegion>

@@ -27,7 +27,7 @@ public:
 
 protected:
     // Nothing here shows the focus; QWidget's own handlers would repaint the
-    // whole window on each change of it, at 7680 x 4320 a frame of 130 MB.
+    // whole window on each change of it, a whole screen's frame for nothing.
     void focusInEvent(QFocusEvent* /*event*/) override {}
     void focusOutEvent(QFocusEvent* /*event*/) override {}
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -5,7 +5,7 @@
 // windows, is the drawing target's.
 
 #include "qt/view/InputWindow.h"
-#include "qt/view/SharedBackgrounds.h"
+#include "qt/view/WindowBackground.h"
 
 #include <QWidget>
 

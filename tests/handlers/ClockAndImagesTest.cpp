@@ -2,6 +2,7 @@
 
 #include "form/Form.h"
 #include "handlers/FormEvents.h"
+#include "handlers/HandlerState.h"
 #include "support/StandInForm.h"
 
 #include <gtest/gtest.h>
@@ -131,8 +132,8 @@ TEST(Drag, LeftPressStartsTheDragKeepsTheGripAndSendsTheShipBack)
     Image_MouseDown(f.form, Image2, leftButton, 0, 450.0f, 315.0f);
 
     EXPECT_TRUE(f.ship().dragging());
-    EXPECT_EQ(f.form.dragStartX, 450.0f);
-    EXPECT_EQ(f.form.dragStartY, 315.0f);
+    EXPECT_EQ(f.form.handlerState().dragStartX, 450.0f);
+    EXPECT_EQ(f.form.handlerState().dragStartY, 315.0f);
     for (Label* label : f.form.allLabels())
         EXPECT_LT(f.ship().zOrder(), label->zOrder());
     for (ImageId id : {Image1, Image3, Image4})
@@ -144,15 +145,15 @@ TEST(Drag, OtherButtonsStartNothingAndKeepTheGrip)
     for (int button : {rightButton, middleButton, leftButton | rightButton, 0}) {
         SCOPED_TRACE(button);
         Fixture f;
-        f.form.dragStartX = 30.0f;
-        f.form.dragStartY = 45.0f;
+        f.form.handlerState().dragStartX = 30.0f;
+        f.form.handlerState().dragStartY = 45.0f;
         const int zBefore = f.ship().zOrder();
 
         Image_MouseDown(f.form, Image2, button, 0, 600.0f, 600.0f);
 
         EXPECT_FALSE(f.ship().dragging());
-        EXPECT_EQ(f.form.dragStartX, 30.0f);
-        EXPECT_EQ(f.form.dragStartY, 45.0f);
+        EXPECT_EQ(f.form.handlerState().dragStartX, 30.0f);
+        EXPECT_EQ(f.form.handlerState().dragStartY, 45.0f);
         EXPECT_EQ(f.ship().zOrder(), zBefore);
     }
 }

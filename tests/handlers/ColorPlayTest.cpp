@@ -2,6 +2,7 @@
 
 #include "form/Form.h"
 #include "handlers/FormEvents.h"
+#include "handlers/HandlerState.h"
 #include "handlers/MonthFill.h"
 #include "handlers/RepaintDays.h"
 #include "support/FillDriver.h"
@@ -79,8 +80,8 @@ TEST(ColourDraw, TakesTheFloorOfSixteenTimesTheRandomNumber)
         Fixture f;
         f.services.randoms = {c.r};
         drawColour(f.form);
-        EXPECT_EQ(f.form.colorIndex, c.index);
-        EXPECT_EQ(f.form.pickedColor, colourPlayPalette[static_cast<std::size_t>(c.index)]);
+        EXPECT_EQ(f.form.handlerState().colorIndex, c.index);
+        EXPECT_EQ(f.form.handlerState().pickedColor, colourPlayPalette[static_cast<std::size_t>(c.index)]);
     }
 }
 
@@ -116,8 +117,8 @@ TEST(TitleClick, RecoloursTheBlockThenItsHolidaysAndWeekendRows)
     EXPECT_TRUE(f.cell(1, 16).border()) << "and its border";
     EXPECT_EQ(f.cell(1, 9).tooltip(), christmasTip);
     EXPECT_EQ(f.cell(1, 16).caption(), "14");
-    EXPECT_EQ(f.form.fill[0].fillCell, 36);
-    EXPECT_EQ(f.form.colorIndex, 2);
+    EXPECT_EQ(f.form.handlerState().fill[0].fillCell, 36);
+    EXPECT_EQ(f.form.handlerState().colorIndex, 2);
 }
 
 // The days a title click paints again, month by month, as the click has
@@ -228,7 +229,7 @@ TEST(TitleClick, ClickDuringTheFillEndsItWithUnwrittenCellsKeepingTheirDesignCap
     f.services.randoms = {0.15f, 0.15f};
 
     titleClick(f.form, block(2));
-    EXPECT_EQ(f.form.fill[1].fillCell, 36);
+    EXPECT_EQ(f.form.handlerState().fill[1].fillCell, 36);
     for (int i = 0; i < 100 && f.form.timer(block(2).fillTimer).enabled(); ++i)
         fillTick(f.form, block(2), f.services.date);
 
@@ -252,7 +253,7 @@ TEST(TitleClick, TouchesNoOtherMonth)
         SCOPED_TRACE(month);
         EXPECT_EQ(f.title(month).foreColor(), colours::black);
         EXPECT_EQ(f.cell(month, 0).foreColor(), colours::black);
-        EXPECT_EQ(f.form.fill[static_cast<std::size_t>(month - 1)].fillCell, -1);
+        EXPECT_EQ(f.form.handlerState().fill[static_cast<std::size_t>(month - 1)].fillCell, -1);
     }
 }
 
@@ -311,6 +312,6 @@ TEST(SingleLabels, TwoClicksMayDrawTheSameColour)
     Label_Click(f.form, title);
 
     EXPECT_EQ(title.foreColor(), first);
-    EXPECT_EQ(f.form.colorIndex, 9);
+    EXPECT_EQ(f.form.handlerState().colorIndex, 9);
     EXPECT_EQ(first, colours::blue);
 }

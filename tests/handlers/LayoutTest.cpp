@@ -13,7 +13,6 @@
 #include <string>
 
 using namespace orevin;
-using orevin::testing::FakePicture;
 using orevin::testing::FakeServices;
 using orevin::testing::TempFolder;
 
@@ -211,9 +210,9 @@ TEST(Layout, BackgroundIsTheInstalledPictureOrElseTheBuiltInOne)
 
         layOut(form);
 
-        const auto* painted = dynamic_cast<const FakePicture*>(form.window().background().get());
+        const auto* painted = form.window().background().get();
         ASSERT_NE(painted, nullptr);
-        EXPECT_EQ(painted->source, c.installedUsed ? file.string() : ":/pictures/pctfon.jpg");
+        EXPECT_EQ(painted->encoded, c.installedUsed ? file.string() : ":/pictures/pctfon.jpg");
         EXPECT_EQ(form.PctFon().picture().get(), painted);
         EXPECT_DOUBLE_EQ(form.window().backgroundWidth(), 19200);
         EXPECT_DOUBLE_EQ(form.window().backgroundHeight(), 15360);
@@ -235,9 +234,9 @@ TEST(Layout, BackgroundFileIsLookedForInTheCurrentDirectoryOnly)
 
     layOut(form);
 
-    const auto* painted = dynamic_cast<const FakePicture*>(form.window().background().get());
+    const auto* painted = form.window().background().get();
     ASSERT_NE(painted, nullptr);
-    EXPECT_EQ(painted->source, ":/pictures/pctfon.jpg");
+    EXPECT_EQ(painted->encoded, ":/pictures/pctfon.jpg");
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "handlers/MonthFill.h"
 #include "form/Form.h"
+#include "handlers/HandlerState.h"
 #include "support/FillDriver.h"
 #include "support/StandInForm.h"
 
@@ -96,8 +97,8 @@ TEST(MonthFill, StopsOnItsLastTickAndLeavesCountersThere)
         resetFillCounters(f.form);
         EXPECT_EQ(runFill(f.form, c.month), c.ticks);
         EXPECT_FALSE(f.form.timer(block(c.month).fillTimer).enabled());
-        EXPECT_EQ(f.form.fill[static_cast<std::size_t>(c.month - 1)].fillCell, c.lastCell);
-        EXPECT_EQ(f.form.fill[static_cast<std::size_t>(c.month - 1)].fillDay, c.lastDay);
+        EXPECT_EQ(f.form.handlerState().fill[static_cast<std::size_t>(c.month - 1)].fillCell, c.lastCell);
+        EXPECT_EQ(f.form.handlerState().fill[static_cast<std::size_t>(c.month - 1)].fillDay, c.lastDay);
     }
 }
 
@@ -169,7 +170,7 @@ TEST(MonthFill, LeapYearAnswersAndWritesTheDateLine)
         Fixture f;
         std::int16_t year = c.year;
         EXPECT_EQ(LeapYear(f.form, year, f.services.date), c.leap);
-        EXPECT_EQ(f.form.currentYear, 2026);
+        EXPECT_EQ(f.form.handlerState().currentYear, 2026);
         EXPECT_EQ(f.form.label(Label114).caption(), "15.12." + std::to_string(c.year));
     }
 }
@@ -180,7 +181,7 @@ TEST(MonthFill, FebruaryFillWritesTodaysDateLine)
     f.services.date = {2024, 11, 3};
     runFill(f.form, 2);
     EXPECT_EQ(f.form.label(Label114).caption(), "03.11.2024");
-    EXPECT_EQ(f.form.currentYear, 2024);
+    EXPECT_EQ(f.form.handlerState().currentYear, 2024);
     EXPECT_EQ(captionOf(f.form, block(2), 31), "29");
 }
 
@@ -204,7 +205,7 @@ TEST(MonthFill, CounterMovedFromOutsideEndsTheFill)
         const MonthBlock& month = block(c.month);
         for (int tick = 0; tick < 10; ++tick)
             fillTick(f.form, month, f.services.date);
-        f.form.fill[static_cast<std::size_t>(c.month - 1)].fillCell = 36;
+        f.form.handlerState().fill[static_cast<std::size_t>(c.month - 1)].fillCell = 36;
         EXPECT_EQ(runFill(f.form, c.month), c.ticksAfterMove);
         // Cells the fill never reached keep their design captions, but for the emptying.
         EXPECT_EQ(captionOf(f.form, month, 20), "21");

@@ -1,6 +1,7 @@
 #include "handlers/Music.h"
 #include "form/Form.h"
 #include "handlers/FormEvents.h"
+#include "handlers/HandlerState.h"
 #include "support/InstalledForm.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ TEST(Music, WhichFileStartsPlaying)
         for (const char* name : c.files)
             std::ofstream(f.services.roots.currentDir / "muz" / name) << "x";
         startMusic(f.form);
-        EXPECT_EQ(f.form.musicFile, c.musicFile);
+        EXPECT_EQ(f.form.handlerState().musicFile, c.musicFile);
         if (*c.musicFile) {
             EXPECT_EQ(f.services.mciCommands, std::vector<std::string>{"play \"" + std::string(c.musicFile) + "\""});
             EXPECT_EQ(f.form.handlerState().mciReply, "1");
@@ -118,7 +119,7 @@ TEST(Music, SwitchedOffNothingIsEverSent)
         Image_Click(f.form, Image1);
         Form_Click(f.form);
         EXPECT_EQ(f.services.mciCommands.empty(), !c.wanted);
-        EXPECT_EQ(f.form.musicFile, c.wanted ? "muz\\orevin.mid" : "");
+        EXPECT_EQ(f.form.handlerState().musicFile, c.wanted ? "muz\\orevin.mid" : "");
         EXPECT_TRUE(f.form.ended());
     }
 }
@@ -126,7 +127,7 @@ TEST(Music, SwitchedOffNothingIsEverSent)
 TEST(Music, CommandTakesThePathWithoutSurroundingBlanks)
 {
     Fixture f({});
-    f.form.musicFile = "  muz\\orevin.wav ";
+    f.form.handlerState().musicFile = "  muz\\orevin.wav ";
     stopMusic(f.form);
     EXPECT_EQ(f.services.mciCommands, std::vector<std::string>{"stop \"muz\\orevin.wav\""});
 }

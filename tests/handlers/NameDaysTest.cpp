@@ -50,7 +50,7 @@ TEST_F(NameDays, ShowsTheLineDatedTodayAndKeepsTheWholeLine)
     lookupNameDays(form, services.date);
 
     EXPECT_EQ(panel().caption(), "Татьяна, Мардарий");
-    EXPECT_EQ(form.nameLine, "25.01 Татьяна, Мардарий");
+    EXPECT_EQ(form.handlerState().nameLine, "25.01 Татьяна, Мардарий");
     EXPECT_EQ(form.handlerState().lineBuffer, "26.01 Ермил");
     EXPECT_EQ(panel().font().points, 14.25);
 }
@@ -90,7 +90,7 @@ TEST_F(NameDays, LeapDayLineMatchesNoDayOfACommonYear)
         HandlerState dayState;
         Form dayForm(dayServices, dayState);
         lookupNameDays(dayForm, dayServices.date);
-        ASSERT_EQ(dayForm.nameLine, "") << formatShortDate(day);
+        ASSERT_EQ(dayForm.handlerState().nameLine, "") << formatShortDate(day);
         ASSERT_EQ(dayForm.label(Label113).caption(), "") << formatShortDate(day);
     }
 }
@@ -102,7 +102,7 @@ TEST_F(NameDays, LaterLineForTodayWins)
     lookupNameDays(form, services.date);
 
     EXPECT_EQ(panel().caption(), "Павел, Трифон, Фёкла");
-    EXPECT_EQ(form.nameLine, "15.12 Павел, Трифон, Фёкла");
+    EXPECT_EQ(form.handlerState().nameLine, "15.12 Павел, Трифон, Фёкла");
 }
 
 // Lengths are in letters: the Windows-1251 file has one byte per letter,
@@ -161,7 +161,7 @@ TEST_F(NameDays, NoLineForTodayLeavesThePanelEmptyAroundThePrayer)
 
     lookupNameDays(form, services.date);
     EXPECT_EQ(panel().caption(), "");
-    EXPECT_EQ(form.nameLine, "");
+    EXPECT_EQ(form.handlerState().nameLine, "");
 
     nameDaysKeyDown(form, keyF10);
     EXPECT_EQ(panel().caption(), prayer);
@@ -222,7 +222,7 @@ TEST_F(NameDays, MissingFileChangesNothing)
     lookupNameDays(form, services.date);
 
     EXPECT_EQ(panel().caption(), "before");
-    EXPECT_EQ(form.nameLine, "");
+    EXPECT_EQ(form.handlerState().nameLine, "");
     EXPECT_EQ(form.handlerState().lineBuffer, "earlier");
 
     pressAndReleaseF10();
@@ -240,7 +240,7 @@ TEST_F(NameDays, MatchingLineShorterThanSevenCharactersEmptiesThePanel)
         lookupNameDays(caseForm, services.date);
 
         EXPECT_EQ(caseForm.label(Label113).caption(), "");
-        EXPECT_EQ(caseForm.nameLine, shortLine);
+        EXPECT_EQ(caseForm.handlerState().nameLine, shortLine);
     }
 }
 
@@ -270,7 +270,7 @@ TEST_F(NameDays, EveryEncodingAndLineEndShowsTheSameNames)
         lookupNameDays(caseForm, services.date);
 
         EXPECT_EQ(caseForm.label(Label113).caption(), "Павел, Трифон, Фёкла, Ёлка");
-        EXPECT_EQ(caseForm.nameLine, lines[1]);
+        EXPECT_EQ(caseForm.handlerState().nameLine, lines[1]);
         EXPECT_EQ(caseForm.handlerState().lineBuffer, lines[2]);
     };
     for (const Encoding& encoding : encodings) {
@@ -297,7 +297,7 @@ TEST(NameDaysShippedFile, ShowsTatianaOnHerDay)
     lookupNameDays(form, services.date);
 
     EXPECT_NE(form.label(Label113).caption().find("Татьяна"), std::string::npos) << form.label(Label113).caption();
-    EXPECT_TRUE(form.nameLine.starts_with("25.01 "));
+    EXPECT_TRUE(form.handlerState().nameLine.starts_with("25.01 "));
 }
 
 TEST_F(NameDays, LinesAfterThe366thAreNotRead)

@@ -54,7 +54,7 @@ TEST(NewDay, ANewYearFillsInAgainAndTheSameDayChangesNothing)
     Timer_Timer(run.form, Timer13);
     for (const MonthBlock& block : monthBlocks) {
         EXPECT_TRUE(run.form.timer(block.fillTimer).enabled()) << block.title;
-        EXPECT_EQ(run.form.fill[static_cast<std::size_t>(block.month - 1)].fillCell, -1) << block.title;
+        EXPECT_EQ(run.form.handlerState().fill[static_cast<std::size_t>(block.month - 1)].fillCell, -1) << block.title;
     }
 
     run.fillAll();

@@ -1,5 +1,6 @@
 #include "form/Form.h"
 #include "handlers/FormEvents.h"
+#include "handlers/HandlerState.h"
 #include "handlers/Startup.h"
 #include "support/InstalledForm.h"
 
@@ -111,7 +112,7 @@ TEST(Load, RunsItsStepsForAFirstCopy)
     EXPECT_EQ(f.services.setWindowPosCalls[0].second, 0x13u);
     EXPECT_TRUE(f.form.window().topMost());
     EXPECT_EQ(f.services.randomizeCalls, 1);
-    for (const FillCounters& counters : f.form.fill) {
+    for (const FillCounters& counters : f.form.handlerState().fill) {
         EXPECT_EQ(counters.fillCell, -1);
         EXPECT_EQ(counters.fillDay, 0);
     }
@@ -161,7 +162,7 @@ TEST(Exit, ClickKeyAndCloseStopTheMusicAndEnd)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Fixture f;
-        f.form.musicFile = "muz\\orevin.mid";
+        f.form.handlerState().musicFile = "muz\\orevin.mid";
         f.services.mciResult = 263;
         c.event(f.form);
         EXPECT_TRUE(f.form.ended());
@@ -173,7 +174,7 @@ TEST(Exit, ClickKeyAndCloseStopTheMusicAndEnd)
         Form_Click(f.form);
         Timer_Timer(f.form, Timer1);
         EXPECT_EQ(f.services.mciCommands.size(), c.stops);
-        EXPECT_EQ(f.form.fill[0].fillDay, 0);
+        EXPECT_EQ(f.form.handlerState().fill[0].fillDay, 0);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "form/Form.h"
 #include "handlers/FormEvents.h"
+#include "handlers/HandlerState.h"
 #include "qt/view/ControlWidgets.h"
 #include "qt/view/FormView.h"
 #include "support/LabelLayerOf.h"
@@ -81,8 +82,8 @@ TEST(ViewDrag, LeftPressKeepsTheGripInTwipsAndLowersTheShip)
     Fixture f;
     f.press(Qt::LeftButton, QPoint(30, 21));
 
-    EXPECT_EQ(f.form.dragStartX, 450.0f);
-    EXPECT_EQ(f.form.dragStartY, 315.0f);
+    EXPECT_EQ(f.form.handlerState().dragStartX, 450.0f);
+    EXPECT_EQ(f.form.handlerState().dragStartY, 315.0f);
     EXPECT_TRUE(f.ship().dragging());
     const QList<QWidget*> stacking = f.view.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_FALSE(stacking.isEmpty());
@@ -100,8 +101,8 @@ TEST(ViewDrag, RightAndMiddlePressesStartNothing)
         const Rect before = f.ship().rect();
         f.press(button, QPoint(30, 21));
         EXPECT_FALSE(f.ship().dragging());
-        EXPECT_EQ(f.form.dragStartX, 0.0f);
-        EXPECT_EQ(f.form.dragStartY, 0.0f);
+        EXPECT_EQ(f.form.handlerState().dragStartX, 0.0f);
+        EXPECT_EQ(f.form.handlerState().dragStartY, 0.0f);
         EXPECT_FALSE(f.dropAt(QPoint(10, 300))) << "no drag to drop";
         f.release(button, QPoint(30, 21));
         EXPECT_EQ(f.ship().rect(), before);
@@ -194,8 +195,8 @@ TEST(ViewDrag, TheLoweredShipTakesTheMouseWhereNoLabelIsDrawnOverIt)
         QTest::mouseRelease(f.view.windowHandle(), Qt::LeftButton, {}, at);
         QApplication::processEvents();
 
-        EXPECT_EQ(f.form.dragStartX == static_cast<float>(grip.x()) * 15.0f, c.shipPressed);
-        EXPECT_EQ(f.form.dragStartY == static_cast<float>(grip.y()) * 15.0f, c.shipPressed);
+        EXPECT_EQ(f.form.handlerState().dragStartX == static_cast<float>(grip.x()) * 15.0f, c.shipPressed);
+        EXPECT_EQ(f.form.handlerState().dragStartY == static_cast<float>(grip.y()) * 15.0f, c.shipPressed);
         EXPECT_FALSE(f.form.ended()) << "the press and release never reach the background";
     }
 }

@@ -2,10 +2,11 @@
 #include "form/Form.h"
 #include "handlers/FormEvents.h"
 #include "namedays/Prayer.h"
-#include "qt/system/QtPicture.h"
 #include "qt/system/QtServices.h"
 #include "support/LabelLayerOf.h"
 #include "support/LoadedView.h"
+
+#include "support/Pictures.h"
 
 #include <QAccessible>
 #include <QImage>
@@ -17,6 +18,7 @@
 
 using namespace orevin;
 using orevin::testing::labelLayerOf;
+using orevin::testing::pictureOf;
 using orevin::testing::readerOf;
 
 namespace {
@@ -192,12 +194,12 @@ TEST(FormView, OnAMonitorAwayFromTheCornerTheFormKeepsItsOwnPlaces)
     EXPECT_EQ(f.view.geometry(), QRect(1920, 0, 800, 768));
 }
 
-TEST(FormView, TheBackgroundIsThePictureStretchedOrNavyWithoutOne)
+TEST(FormView, TheBackgroundIsThePictureStretchedOverNavy)
 {
     const QColor green(0, 160, 60);
     const QColor navy(0, 40, 80);
     const auto solid = [](QSize size, QColor colour) {
-        QImage image(size, QImage::Format_RGB32);
+        QImage image(size, colour.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32);
         image.fill(colour);
         return image;
     };
@@ -207,11 +209,11 @@ TEST(FormView, TheBackgroundIsThePictureStretchedOrNavyWithoutOne)
         QColor shown;
     };
     const Case cases[] = {
-        {"a picture smaller than the window", std::make_shared<QtPicture>(solid({64, 48}, green), QByteArray()), green},
-        {"a picture larger than the window", std::make_shared<QtPicture>(solid({2048, 1536}, green), QByteArray()),
-         green},
+        {"a picture smaller than the window", pictureOf(solid({64, 48}, green)), green},
+        {"a picture larger than the window", pictureOf(solid({2048, 1536}, green)), green},
+        {"a picture with transparency", pictureOf(solid({64, 48}, Qt::transparent)), navy},
         {"no picture", nullptr, navy},
-        {"a picture that does not decode", std::make_shared<QtPicture>(QImage(), QByteArray("not a picture")), navy},
+        {"a picture that does not decode", std::make_shared<const Picture>(Picture{"not a picture", 64, 48}), navy},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,8 +1,9 @@
 #include "qt/targets/MonitorCovers.h"
 #include "form/Form.h"
-#include "qt/system/QtPicture.h"
 #include "qt/view/ScreenCover.h"
 #include "support/LoadedView.h"
+
+#include "support/Pictures.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -16,6 +17,7 @@
 #include <vector>
 
 using namespace orevin;
+using orevin::testing::pictureOf;
 
 namespace {
 
@@ -42,7 +44,7 @@ void showPicture(Form& form, QColor left, QColor right)
     QImage picture(2, 1, QImage::Format_RGB32);
     picture.setPixelColor(0, 0, left);
     picture.setPixelColor(1, 0, right);
-    form.window().paintBackground(std::make_shared<QtPicture>(picture, QByteArray()), 15360, 11520);
+    form.window().paintBackground(pictureOf(picture), 15360, 11520);
 }
 
 } // namespace
@@ -106,8 +108,7 @@ TEST(MonitorCovers, CoversOfTheCalendarsSizeShowTheCalendarsOwnPicture)
     constexpr int twipsPerPixel = 15;
     QImage picture(640, 480, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
-    f.form.window().paintBackground(std::make_shared<QtPicture>(picture, QByteArray()), 640 * twipsPerPixel,
-                                    480 * twipsPerPixel);
+    f.form.window().paintBackground(pictureOf(picture), 640 * twipsPerPixel, 480 * twipsPerPixel);
     ASSERT_NE(f.view.background(), nullptr);
     MonitorCovers covers(f.form, f.view.backgrounds(), false, nullptr);
     covers.follow(QGuiApplication::primaryScreen());

@@ -1,6 +1,5 @@
 #include "platform/PlainJpeg.h"
 #include "qt/system/PictureFiles.h"
-#include "qt/system/QtPicture.h"
 #include "qt/system/QtServices.h"
 #include "qt/targets/fullscreen/FullScreen.h"
 #include "support/Pictures.h"
@@ -84,7 +83,7 @@ void expectSeenAs(const QImage& image, const Orientation& o, QSize size)
 
 // A camera's photo is seen upright whichever way it is decoded: by the load,
 // from the warm-up's read ahead, straight to a smaller screen's size, and
-// again once its decode was let go.
+// at its own size once the load's decode has been taken.
 TEST(PictureOrientation, EveryWayOfDecodingTurnsThePhotoUpright)
 {
     const QByteArray plain = jpegOf(quarters());
@@ -98,23 +97,22 @@ TEST(PictureOrientation, EveryWayOfDecodingTurnsThePhotoUpright)
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(withOrientation(plain, o.tag));
         out.close();
-
-        const std::shared_ptr<const Picture> loaded = services.loadPicture(file.toStdString());
-        ASSERT_TRUE(loaded);
-        const auto& picture = dynamic_cast<const QtPicture&>(*loaded);
-        expectSeenAs(picture.image(), o, upright(o));
         const QSize half = upright(o) / 2;
-        for (int time : {1, 2}) {
-            SCOPED_TRACE(time == 1 ? "scaled from the decoded picture" : "decoded straight to that size");
-            expectSeenAs(picture.screenCopy(half), o, half);
+        for (const bool early : {false, true}) {
+            SCOPED_TRACE(early ? "read ahead" : "read by the load");
+            if (early)
+                prefetchPictureFile(file.toStdString());
+            const std::shared_ptr<const Picture> picture = services.loadPicture(file.toStdString());
+            ASSERT_TRUE(picture);
+            EXPECT_EQ(QSize(picture->width, picture->height), upright(o));
+            expectSeenAs(decodedAt(*picture, upright(o)), o, upright(o));
+            expectSeenAs(decodedAt(*picture, half), o, half);
+            expectSeenAs(decodedAt(*picture, upright(o)), o, upright(o));
         }
-        EXPECT_EQ(QSize(picture.widthPixels(), picture.heightPixels()), upright(o)) << "read from the header";
-        expectSeenAs(picture.ownSizeCopy(), o, upright(o));
-
-        prefetchPictureFile(file.toStdString());
-        const std::optional<DecodedPicture> early = takePrefetchedPicture(file.toStdString());
-        ASSERT_TRUE(early);
-        expectSeenAs(early->image, o, upright(o));
+        const std::shared_ptr<const Picture> builtin = pictureDecodedWhenDrawn(file);
+        ASSERT_TRUE(builtin);
+        EXPECT_EQ(QSize(builtin->width, builtin->height), upright(o)) << "read from the header";
+        expectSeenAs(decodedAt(*builtin, half), o, half);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "platform/PlainJpeg.h"
 #include "qt/system/PictureFiles.h"
-#include "qt/system/QtPicture.h"
 #include "qt/system/QtServices.h"
 #include "qt/targets/fullscreen/FullScreen.h"
 #include "qt/view/WindowBackground.h"
@@ -27,7 +26,9 @@ using orevin::testing::gradient;
 using orevin::testing::jpegOf;
 using orevin::testing::largestDifference;
 
-TEST(BackgroundPicture, ScreenCopyHasTheScreensSizeAndTheFilesPicture)
+// Whatever size is asked first (the load's decode, scaled) or after (a decode
+// of its own, scaled by libjpeg and then Qt), it is the file's picture at that size.
+TEST(BackgroundPicture, EverySizeHasTheFilesPicture)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("background.jpg"));
@@ -38,83 +39,69 @@ TEST(BackgroundPicture, ScreenCopyHasTheScreensSizeAndTheFilesPicture)
 
     struct Case {
         const char* name;
-        QSize screen;
-        // The copy kept for a screen larger than the picture.
-        bool ownSize = false;
+        QSize size;
     };
     const Case cases[] = {
-        {"a smaller screen", {200, 120}},       {"a quarter and a bit", {90, 50}},
-        {"the picture's own size", {400, 240}}, {"a larger screen", {800, 480}},
-        {"other proportions", {300, 300}},      {"the picture itself, for a larger screen", {400, 240}, true},
+        {"a smaller screen", {200, 120}}, {"a quarter and a bit", {90, 50}}, {"the picture's own size", {400, 240}},
+        {"a larger screen", {800, 480}},  {"other proportions", {300, 300}}, {"just under its own size", {399, 239}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::shared_ptr<const Picture> loaded = services.loadPicture(file.toStdString());
-        ASSERT_TRUE(loaded);
-        const auto& picture = dynamic_cast<const QtPicture&>(*loaded);
-        const QImage expected = original.scaled(c.screen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        for (int time : {1, 2}) {
-            SCOPED_TRACE(time == 1 ? "first copy" : "again, once the decode was let go");
-            const QImage copy = c.ownSize ? picture.ownSizeCopy() : picture.screenCopy(c.screen);
-            ASSERT_EQ(copy.size(), c.screen);
+        const std::shared_ptr<const Picture> picture = services.loadPicture(file.toStdString());
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(QSize(picture->width, picture->height), QSize(400, 240));
+        const QImage expected = original.scaled(c.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        for (const char* time : {"the load's decode", "a decode of its own"}) {
+            SCOPED_TRACE(time);
+            const QImage copy = decodedAt(*picture, c.size);
+            ASSERT_EQ(copy.size(), c.size);
             EXPECT_LE(largestDifference(copy, expected), 12);
-            EXPECT_EQ(picture.widthPixels(), 400);
-            EXPECT_EQ(picture.heightPixels(), 240);
         }
-        EXPECT_LE(largestDifference(picture.image(), original), 12);
     }
 }
 
+// The warm-up's read serves the load of its own file, once; another file is read as usual.
 TEST(BackgroundPicture, APrefetchServesTheLoadOfItsOwnFileOnce)
 {
     QTemporaryDir dir;
-    const std::string early = dir.filePath(QStringLiteral("early.jpg")).toStdString();
-    const std::string other = dir.filePath(QStringLiteral("other.jpg")).toStdString();
-    ASSERT_TRUE(gradient({64, 48}).save(QString::fromStdString(early), "JPEG", 95));
-    ASSERT_TRUE(gradient({32, 16}).save(QString::fromStdString(other), "JPEG", 95));
+    const QString early = dir.filePath(QStringLiteral("early.jpg"));
+    const QString other = dir.filePath(QStringLiteral("other.jpg"));
+    ASSERT_TRUE(gradient({64, 48}).save(early, "JPEG", 95));
+    ASSERT_TRUE(gradient({32, 16}).save(other, "JPEG", 95));
     FullScreen screen;
     QtServices services(screen, {});
 
-    prefetchPictureFile(early);
-    EXPECT_FALSE(takePrefetchedPicture(other)) << "another file is read as usual";
-    const std::shared_ptr<const Picture> otherPicture = services.loadPicture(other);
+    prefetchPictureFile(early.toStdString());
+    const std::shared_ptr<const Picture> otherPicture = services.loadPicture(other.toStdString());
     ASSERT_TRUE(otherPicture);
-    EXPECT_EQ(otherPicture->widthPixels(), 32);
+    EXPECT_EQ(otherPicture->width, 32);
 
-    const std::shared_ptr<const Picture> earlyPicture = services.loadPicture(early);
+    const std::shared_ptr<const Picture> earlyPicture = services.loadPicture(early.toStdString());
     ASSERT_TRUE(earlyPicture);
-    EXPECT_EQ(earlyPicture->widthPixels(), 64);
-    EXPECT_EQ(earlyPicture->heightPixels(), 48);
-    EXPECT_FALSE(takePrefetchedPicture(early)) << "taken once";
+    EXPECT_EQ(QSize(earlyPicture->width, earlyPicture->height), QSize(64, 48));
+    ASSERT_TRUE(gradient({16, 8}).save(early, "JPEG", 95));
+    const std::shared_ptr<const Picture> again = services.loadPicture(early.toStdString());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->width, 16) << "the prefetch is taken once: the file is read again";
 }
 
-// A prefetched JPEG picture arrives as its stored planes; every copy made of
-// it is the picture a decode gives.
-TEST(BackgroundPicture, APrefetchedPictureGivesTheDecodedPixelsAtEverySize)
+// A prefetched picture, decoded by libjpeg alone, gives the pixels of Qt's
+// own decode at its size, to a window and to a window system alike.
+TEST(BackgroundPicture, APrefetchedPictureGivesTheDecodedPixels)
 {
     QTemporaryDir dir;
-    const std::string file = dir.filePath(QStringLiteral("stored.jpg")).toStdString();
+    const std::string file = dir.filePath(QStringLiteral("early.jpg")).toStdString();
     ASSERT_TRUE(gradient({160, 96}).save(QString::fromStdString(file), "JPEG", 90));
-    const DecodedPicture read = decodePictureFile(file);
-    ASSERT_TRUE(
-        decodeJpegPlanes(std::string_view(read.encoded.constData(), static_cast<std::size_t>(read.encoded.size()))))
-        << "the picture is of the kind kept as stored";
-    const QImage decoded = read.image.convertToFormat(QImage::Format_RGB32);
+    const QImage decoded = QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32);
     FullScreen screen;
     QtServices services(screen, {});
 
-    const auto load = [&] {
-        prefetchPictureFile(file);
-        return services.loadPicture(file);
-    };
-    const std::shared_ptr<const Picture> own = load();
-    ASSERT_TRUE(own);
-    EXPECT_EQ(QSize(own->widthPixels(), own->heightPixels()), decoded.size());
-    EXPECT_EQ(WindowBackground(own.get(), decoded.size(), 1.0).keptRows(0, 96), decoded);
-    EXPECT_EQ(dynamic_cast<const QtPicture&>(*load()).image().convertToFormat(QImage::Format_RGB32), decoded);
-    EXPECT_EQ(dynamic_cast<const QtPicture&>(*load()).ownSizeCopy().convertToFormat(QImage::Format_RGB32), decoded);
-    const QImage smaller = dynamic_cast<const QtPicture&>(*load()).screenCopy({80, 48});
-    EXPECT_LE(largestDifference(smaller, decoded.scaled(80, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 12);
+    prefetchPictureFile(file);
+    const std::shared_ptr<const Picture> picture = services.loadPicture(file);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(QSize(picture->width, picture->height), decoded.size());
+    EXPECT_EQ(WindowBackground(picture.get(), decoded.size(), 1.0).keptRows(0, 96), decoded);
+    EXPECT_EQ(decodedAt(*picture, decoded.size()).convertToFormat(QImage::Format_RGB32), decoded);
 }
 
 namespace {
@@ -145,15 +132,13 @@ std::optional<RgbPicture> plainOf(const QByteArray& bytes)
 
 } // namespace
 
-// A window of the picture's own size keeps it as stored; what it draws, and
-// what it hands a window system, are still the picture's pixels.
+// A window of the picture's own size draws the picture's pixels, in whatever
+// parts it is exposed, and hands them to a window system as they are.
 TEST(BackgroundPicture, AtItsOwnSizeDrawsThePicturesPixels)
 {
     const QByteArray bytes = jpegOf(chequeredGradient({200, 120}, QImage::Format_RGB32));
-    ASSERT_TRUE(decodeJpegPlanes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
-        << "the picture is of the kind kept as stored";
     const QImage decoded = QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32);
-    const QtPicture picture(decoded, bytes);
+    const Picture picture{bytes.toStdString(), 200, 120};
     const WindowBackground background(&picture, decoded.size(), 1.0);
     ASSERT_EQ(background.keptSize(), decoded.size());
 
@@ -167,49 +152,38 @@ TEST(BackgroundPicture, AtItsOwnSizeDrawsThePicturesPixels)
     EXPECT_EQ(background.keptRows(30, 40), decoded.copy(0, 30, 200, 40));
 }
 
-// Kept as stored and turned into colour row by row, a picture shows exactly
-// the pixels the whole decode gives, at every edge and for odd sizes too.
-TEST(PlainJpeg, StoredPlanesGiveThePixelsOfTheWholeDecode)
+// Asked to cover a smaller size, libjpeg decodes at the smallest of its
+// eighths that still covers it, the picture scaled as a whole.
+TEST(PlainJpeg, ScalesByTheSmallestEighthThatCoversTheSize)
 {
+    const QImage original = gradient({400, 240});
+    const QByteArray bytes = jpegOf(original);
     struct Case {
         const char* name;
-        QByteArray bytes;
-        bool taken;
+        QSize cover;
+        QSize decoded;
     };
-    QFile shipped(QStringLiteral(OREVIN_SOURCE_DIR "/resources/Data/orevin.jpg"));
-    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-    const QByteArray background = shipped.readAll();
     const Case cases[] = {
-        {"the shipped background", background, true},
-        {"colour", jpegOf(chequeredGradient({400, 240}, QImage::Format_RGB32)), true},
-        {"odd width and height", jpegOf(chequeredGradient({37, 23}, QImage::Format_RGB32)), true},
-        {"one unit wide", jpegOf(chequeredGradient({16, 16}, QImage::Format_RGB32)), true},
-        {"progressive", jpegOf(chequeredGradient({121, 91}, QImage::Format_RGB32), true), true},
-        {"grey", jpegOf(chequeredGradient({64, 48}, QImage::Format_Grayscale8)), false},
-        {"with an Exif block, which may turn it", withExif(jpegOf(gradient({64, 48}))), false},
-        {"cut short", background.left(background.size() / 2), false},
-        {"no picture", QByteArray(4096, 'x'), false},
+        {"nothing asked", {0, 0}, {400, 240}},
+        {"half", {200, 120}, {200, 120}},
+        {"a little more than half", {201, 100}, {250, 150}},
+        {"taller than half", {100, 121}, {250, 150}},
+        {"an eighth", {50, 30}, {50, 30}},
+        {"less than an eighth", {10, 10}, {50, 30}},
+        {"just under its own size", {399, 239}, {400, 240}},
+        {"more than its own size", {800, 480}, {400, 240}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string_view bytes(c.bytes.constData(), static_cast<std::size_t>(c.bytes.size()));
-        const std::optional<YCbCrPlanes> planes = decodeJpegPlanes(bytes);
-        ASSERT_EQ(planes.has_value(), c.taken);
-        if (!planes)
-            continue;
-        const std::optional<RgbPicture> whole = decodePlainJpeg(bytes);
-        ASSERT_TRUE(whole);
-        ASSERT_EQ(QSize(planes->width, planes->height), QSize(whole->width, whole->height));
-        // In two bands and a column range, as a repaint asks for them.
-        std::vector<std::uint32_t> pixels(whole->pixels.size());
-        const int half = planes->height / 2;
-        const std::ptrdiff_t halfway = std::ptrdiff_t{half} * planes->width;
-        rgbRows(*planes, 0, half, 0, planes->width, pixels.data(), planes->width);
-        rgbRows(*planes, half, planes->height - half, 0, planes->width, pixels.data() + halfway, planes->width);
-        EXPECT_TRUE(pixels == whole->pixels);
-        std::vector<std::uint32_t> inner(3);
-        rgbRows(*planes, half, 1, 5, 3, inner.data(), 3);
-        EXPECT_TRUE(std::equal(inner.begin(), inner.end(), whole->pixels.begin() + halfway + 5));
+        const std::optional<RgbPicture> plain =
+            decodePlainJpeg(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                            c.cover.width(), c.cover.height());
+        ASSERT_TRUE(plain);
+        ASSERT_EQ(QSize(plain->width, plain->height), c.decoded);
+        const QImage decoded(plain->rows.data(), plain->width, plain->height, plain->stride, QImage::Format_RGB888);
+        EXPECT_LE(
+            largestDifference(decoded, original.scaled(c.decoded, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
+            16);
     }
 }
 
@@ -240,8 +214,7 @@ TEST(PlainJpeg, DecodesPixelForPixelAsQtOrLeavesItToQt)
             continue;
         const QImage expected = QImage::fromData(c.bytes).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(QSize(plain->width, plain->height), expected.size());
-        const QImage decoded(reinterpret_cast<const uchar*>(plain->pixels.data()), plain->width, plain->height,
-                             static_cast<qsizetype>(plain->width) * 4, QImage::Format_RGB32);
-        EXPECT_EQ(decoded, expected);
+        const QImage decoded(plain->rows.data(), plain->width, plain->height, plain->stride, QImage::Format_RGB888);
+        EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), expected);
     }
 }

@@ -1,9 +1,10 @@
 #include "qt/view/ScreenCover.h"
 #include "form/Form.h"
 #include "namedays/Prayer.h"
-#include "qt/system/QtPicture.h"
 #include "qt/system/QtServices.h"
 #include "support/LoadedView.h"
+
+#include "support/Pictures.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace orevin;
+using orevin::testing::pictureOf;
 
 namespace {
 
@@ -63,7 +65,7 @@ TEST(ScreenCover, ShowsTheBackgroundStretchedOverItsScreen)
     QImage picture(2, 1, QImage::Format_RGB32);
     picture.setPixelColor(0, 0, Qt::red);
     picture.setPixelColor(1, 0, Qt::blue);
-    f.form.window().paintBackground(std::make_shared<QtPicture>(picture, QByteArray()), 15360, 11520);
+    f.form.window().paintBackground(pictureOf(picture), 15360, 11520);
 
     ScreenCover cover(f.form, screen, false, f.view.backgrounds());
     EXPECT_EQ(cover.geometry(), screen->geometry());

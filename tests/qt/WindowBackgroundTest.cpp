@@ -1,6 +1,5 @@
 #include "qt/view/WindowBackground.h"
-#include "qt/system/QtPicture.h"
-#include "qt/system/QtServices.h"
+#include "qt/system/PictureFiles.h"
 #include "support/Pictures.h"
 
 #include <QFile>
@@ -61,11 +60,10 @@ QImage paintedInParts(const WindowBackground& background, Window window, QSize p
     return surface;
 }
 
-// The picture as the program holds it once loaded: decoded, with the bytes it came from.
-std::shared_ptr<const QtPicture> pictureOf(const QImage& image)
+// The picture as the Pictures port gives a JPEG file's.
+std::shared_ptr<const Picture> jpegPictureOf(const QImage& image)
 {
-    const QByteArray jpeg = jpegOf(image);
-    return std::make_shared<QtPicture>(QImage::fromData(jpeg), jpeg);
+    return std::make_shared<const Picture>(Picture{jpegOf(image).toStdString(), image.width(), image.height()});
 }
 
 } // namespace
@@ -97,7 +95,7 @@ TEST(WindowBackground, KeepsTheCopyWithFewerPixelsAndPaintsThePartsOfAWindowAsTh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto loaded = pictureOf(chequeredGradient(picture));
+        const auto loaded = jpegPictureOf(chequeredGradient(picture));
         const WindowBackground background(loaded.get(), c.window.logical, c.window.ratio);
         ASSERT_FALSE(background.isNull());
         EXPECT_EQ(background.keptSize(), c.kept);
@@ -130,11 +128,11 @@ TEST(WindowBackground, ALargerWindowShowsTheWholePictureSmoothlyScaled)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QImage original = gradient(c.picture);
-        const auto loaded = pictureOf(original);
+        const auto loaded = jpegPictureOf(original);
         const WindowBackground background(loaded.get(), c.window.logical, c.window.ratio);
         ASSERT_EQ(background.keptSize(), c.picture) << "kept at the picture's own size";
-        const QImage expected =
-            loaded->image().scaled(devicePixels(c.window), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage expected = QImage::fromData(QByteArray::fromStdString(loaded->encoded))
+                                    .scaled(devicePixels(c.window), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         EXPECT_LE(largestDifference(paintedWhole(background, c.window), expected, 1), 6);
     }
 }
@@ -154,10 +152,9 @@ TEST(WindowBackground, NothingToDrawWithoutAPictureThatDecodes)
     };
     const Case cases[] = {
         {"no picture", nullptr},
-        {"a null picture", std::make_shared<QtPicture>(QImage(), QByteArray())},
-        {"bytes that are no picture", std::make_shared<QtPicture>(QImage(), QByteArray("not a picture"))},
-        {"a file that is no picture", std::make_shared<QtPicture>(noPicture)},
-        {"a missing file", std::make_shared<QtPicture>(dir.filePath(QStringLiteral("missing.jpg")))},
+        {"no bytes", std::make_shared<const Picture>(Picture{"", 64, 48})},
+        {"bytes that are no picture", std::make_shared<const Picture>(Picture{"not a picture", 64, 48})},
+        {"a file that is no picture", pictureDecodedWhenDrawn(noPicture)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

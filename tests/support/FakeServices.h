@@ -13,16 +13,11 @@
 
 namespace orevin::testing {
 
-struct FakePicture : Picture {
-    FakePicture(std::string file, int pixelsWide, int pixelsHigh)
-        : source(std::move(file)), width(pixelsWide), height(pixelsHigh)
-    {
-    }
-    int widthPixels() const override { return width; }
-    int heightPixels() const override { return height; }
-    std::string source;
-    int width, height;
-};
+// A picture whose bytes are the name of where it came from.
+inline std::shared_ptr<const Picture> fakePicture(std::string source, int width, int height)
+{
+    return std::make_shared<const Picture>(Picture{std::move(source), width, height});
+}
 
 struct MessageBoxCall {
     std::string text;
@@ -85,11 +80,11 @@ public:
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) == 0)
             return nullptr;
-        return std::make_shared<FakePicture>(file.string(), 1920, 1080);
+        return fakePicture(file.string(), 1920, 1080);
     }
     std::shared_ptr<const Picture> builtinPicture(const std::string& name) override
     {
-        return std::make_shared<FakePicture>(":/pictures/" + name, 1680, 1260);
+        return fakePicture(":/pictures/" + name, 1680, 1260);
     }
     bool anotherInstanceRunning() override { return otherInstance; }
     std::string commandLine() override { return arguments; }

@@ -2,6 +2,8 @@
 // Pictures made by a test, with content that tells one way of scaling from
 // another, and how far two drawings of them lie apart.
 
+#include "form/Controls.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace orevin::testing {
 
@@ -35,6 +38,16 @@ inline QImage chequeredGradient(QSize size, QImage::Format format = QImage::Form
             image.setPixelColor(x, y, QColor(20, 200, 40));
     }
     return image.convertToFormat(format);
+}
+
+// The picture as the Pictures port gives it, its bytes in a format that keeps every pixel.
+inline std::shared_ptr<const Picture> pictureOf(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "PNG"));
+    return std::make_shared<const Picture>(Picture{bytes.toStdString(), image.width(), image.height()});
 }
 
 inline QByteArray jpegOf(const QImage& image, bool progressive = false)

@@ -69,8 +69,8 @@ inline void expectSameScreen(Form& run, Form& expected)
     }
     EXPECT_EQ(run.handlerState().easter.year, expected.handlerState().easter.year);
     EXPECT_EQ(run.handlerState().easter.reckoning.easter, expected.handlerState().easter.reckoning.easter);
-    EXPECT_EQ(run.currentYear, expected.currentYear);
-    EXPECT_EQ(run.shownDay, expected.shownDay);
+    EXPECT_EQ(run.handlerState().currentYear, expected.handlerState().currentYear);
+    EXPECT_EQ(run.handlerState().shownDay, expected.handlerState().shownDay);
 }
 
 } // namespace orevin::testing

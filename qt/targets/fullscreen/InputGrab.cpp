@@ -2,12 +2,15 @@
 
 #include "qt/targets/X11Connection.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 namespace orevin {
 
@@ -15,9 +18,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Until both are held, tried again soon; once held, renewed with the clock's tick.
+// Until both are held, tried again soon; once held, taken again only when the
+// server tells that a grab has ended.
 constexpr auto waitingForGrab = 100ms;
-constexpr auto keepingGrab = 1s;
 
 bool grabKeyboard(xcb_connection_t* connection, xcb_window_t window)
 {
@@ -45,20 +48,80 @@ bool grabPointer(xcb_connection_t* connection, xcb_window_t window)
     return held;
 }
 
+// The head of XInput 2's crossing and focus events: Qt's windows select them
+// in place of the core ones.
+struct InputCrossing {
+    std::uint8_t responseType;
+    std::uint8_t extension;
+    std::uint16_t sequence;
+    std::uint32_t length;
+    std::uint16_t eventType;
+    std::uint16_t device;
+    std::uint32_t time;
+    std::uint16_t source;
+    std::uint8_t mode;
+    std::uint8_t detail;
+};
+constexpr std::uint16_t inputEnter = 7, inputFocusOut = 10; // XI_Enter, XI_Leave, XI_FocusIn, XI_FocusOut
+constexpr std::uint8_t inputUngrab = 2;                     // XINotifyUngrab
+
+// The major opcode of XInput, 0 when the server has none.
+std::uint8_t inputExtensionOf(xcb_connection_t* connection)
+{
+    constexpr std::string_view name = "XInputExtension";
+    xcb_query_extension_reply_t* reply =
+        xcb_query_extension_reply(connection, xcb_query_extension(connection, name.size(), name.data()), nullptr);
+    const std::uint8_t opcode = reply && reply->present ? reply->major_opcode : 0;
+    std::free(reply);
+    return opcode;
+}
+
+// Whether an event tells that a grab has ended: the focus or the pointer
+// going back from the grab window to where it would be without one.
+bool endsAGrab(const xcb_generic_event_t& event, std::uint8_t inputExtension)
+{
+    switch (event.response_type & 0x7f) {
+    case XCB_FOCUS_IN:
+    case XCB_FOCUS_OUT:
+        return reinterpret_cast<const xcb_focus_in_event_t&>(event).mode == XCB_NOTIFY_MODE_UNGRAB;
+    case XCB_ENTER_NOTIFY:
+    case XCB_LEAVE_NOTIFY:
+        return reinterpret_cast<const xcb_enter_notify_event_t&>(event).mode == XCB_NOTIFY_MODE_UNGRAB;
+    case XCB_GE_GENERIC: {
+        const auto& crossing = reinterpret_cast<const InputCrossing&>(event);
+        return inputExtension != 0 && crossing.extension == inputExtension && crossing.eventType >= inputEnter &&
+               crossing.eventType <= inputFocusOut && crossing.mode == inputUngrab;
+    }
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 InputGrab::InputGrab(QWidget& window, QObject* parent) : QObject(parent), window_(&window)
 {
     if (!x11Connection())
         return;
-    renew_.setTimerType(Qt::VeryCoarseTimer);
-    connect(&renew_, &QTimer::timeout, this, &InputGrab::hold);
+    inputExtension_ = inputExtensionOf(x11Connection());
+    retry_.setSingleShot(true);
+    connect(&retry_, &QTimer::timeout, this, &InputGrab::hold);
+    QCoreApplication::instance()->installNativeEventFilter(this);
     hold();
 }
 
 InputGrab::~InputGrab()
 {
     release();
+}
+
+bool InputGrab::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (!released_ && eventType == "xcb_generic_event_t" &&
+        endsAGrab(*static_cast<const xcb_generic_event_t*>(message), inputExtension_))
+        retry_.start(0);
+    // Qt sees them too.
+    return false;
 }
 
 void InputGrab::hold()
@@ -69,19 +132,19 @@ void InputGrab::hold()
     // While a button is down a click or a drag is under way, and Qt's drag
     // holds the pointer itself.
     if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-        renew_.start(waitingForGrab);
+        retry_.start(waitingForGrab);
         return;
     }
     const auto window = static_cast<xcb_window_t>(window_->winId());
     const bool keyboard = grabKeyboard(connection, window);
     const bool pointer = grabPointer(connection, window);
-    renew_.setTimerType(keyboard && pointer ? Qt::VeryCoarseTimer : Qt::PreciseTimer);
-    renew_.start(keyboard && pointer ? keepingGrab : waitingForGrab);
+    if (!keyboard || !pointer)
+        retry_.start(waitingForGrab);
 }
 
 void InputGrab::release()
 {
-    renew_.stop();
+    retry_.stop();
     xcb_connection_t* connection = x11Connection();
     if (released_ || !connection)
         return;

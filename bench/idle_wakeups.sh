@@ -23,7 +23,7 @@ MUSIC_SETTLE="${BENCH_MUSIC_SETTLE_SECONDS:-45}"
 IDLE="${BENCH_IDLE_SECONDS:-60}"
 source "$ROOT/bench/common.sh"
 bench_prepare bench/idle_wakeups.sh
-cmake --build "$BUILD" --target host_window -j 2 >/dev/null
+cmake --build "$BUILD" --target host_window -j "$(nproc)" >/dev/null
 bench_quiet_screen 1920x1080
 
 coproc HOST { exec "$BUILD/tests/host_window"; }

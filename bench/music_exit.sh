@@ -21,7 +21,7 @@ CPU_SECONDS="${BENCH_CPU_SECONDS:-20}"
 AFTER_SECONDS="${BENCH_AFTER_SECONDS:-45}"
 source "$ROOT/bench/common.sh"
 bench_prepare bench/music_exit.sh
-cmake --build "$BUILD" --target bench_plain_player -j 2 >/dev/null
+cmake --build "$BUILD" --target bench_plain_player -j "$(nproc)" >/dev/null
 PLAIN="$BUILD/bench/bench_plain_player"
 PIECE="$INSTALL_DIR/muz/orevin.mid"
 export SDL_SOUNDFONTS=/usr/share/sounds/sf2/TimGM6mb.sf2

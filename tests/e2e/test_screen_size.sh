@@ -24,6 +24,14 @@ resize_screen() {
     xrandr --output screen --mode "$mode" --fb "$mode"
 }
 
+# feast_line_centred: in the last dump the feast line is centred across the
+# window, as its timer's first tick after the fill puts it.
+feast_line_centred() {
+    awk -F'\t' '$1 == "window" { split($2, w, ","); width = w[3] }
+        $1 == "Label115" { split($2, r, ","); left = r[1]; wide = r[3] }
+        END { d = left - (width - wide) / 2; exit !(d <= 1 && d >= -1) }' "$STATE"
+}
+
 # settled_dump OUT: the program's state once the months have filled in and the
 # feast line has been centred by its timer (two dumps in a row alike, the first
 # at least five seconds after the start), the clock's time left out.
@@ -33,7 +41,7 @@ settled_dump() {
     for _ in $(seq 1 60); do
         dump_state
         awk -F'\t' -v OFS='\t' '$1 == "Label12" { $8 = "" } { print }' "$STATE" >"$1"
-        [ -n "$before" ] && cmp -s "$before" "$1" && return 0
+        [ -n "$before" ] && feast_line_centred && cmp -s "$before" "$1" && return 0
         cp "$1" "$WORK/before.txt"
         before="$WORK/before.txt"
         sleep 0.5

@@ -21,7 +21,7 @@ struct xcb_connection_t;
 namespace orevin {
 
 class Form;
-class Picture;
+struct Picture;
 class ScreenCover;
 class SharedBackgrounds;
 

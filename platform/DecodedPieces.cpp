@@ -11,10 +11,10 @@ namespace {
 constexpr int bytesPerFrame = 4; // 16-bit stereo
 
 // Beyond the library's defaults. Only the samples of the instruments a piece
-// selects are read, when it selects them (the whole General MIDI soundfont
-// would take 5.5 MiB). The shipped piece's notes and their release tails reach
-// 70 voices; at 48 the quietest tails are cut short, 87 dB below full scale,
-// at the level of 16-bit rounding, where 256 would take 2 MiB more.
+// selects are read, when it selects them, not the whole General MIDI
+// soundfont. The shipped piece's notes and their release tails reach 70
+// voices; at 48 only the quietest tails are cut short, at the level of 16-bit
+// rounding, and each voice more takes memory.
 constexpr struct {
     const char* name;
     int value;

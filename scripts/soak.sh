@@ -10,6 +10,7 @@
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+source "$ROOT/tests/support/faked_clock.sh"
 BUILD="$ROOT/build"
 OUT="$BUILD/soak"
 
@@ -50,8 +51,9 @@ fi
 
 mkdir -p "$OUT"
 WORK="$(mktemp -d)"
+touch "$WORK/started"
 PID=""
-trap '[ -n "$PID" ] && kill -9 "$PID" 2>/dev/null; rm -rf "$WORK"' EXIT
+trap '[ -n "$PID" ] && kill -9 "$PID" 2>/dev/null && wait "$PID"; remove_faked_clock_leftovers "$WORK/started"; rm -rf "$WORK"' EXIT
 export OREVIN_DRIVE_C="$BUILD/drive_c" SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 INSTALL_DIR="$OREVIN_DRIVE_C/Program Files/Варлон/Оревин"
@@ -62,7 +64,7 @@ TICKS_PER_SECOND="$(getconf CLK_TCK)"
 
 # The monotonic clock is faked too, so timers fire as often per faked hour as
 # in a real one.
-(cd "$INSTALL_DIR" && exec env LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 \
+(cd "$INSTALL_DIR" && exec env LD_PRELOAD="$FAKED_CLOCK_LIBRARY" \
     FAKETIME="@$START x$SPEED" FAKETIME_NO_CACHE=1 OREVIN_STATE_FILE="$STATE" ./orevin) 2>"$STDERR" &
 PID=$!
 

@@ -17,6 +17,7 @@
 # OREVIN_INSTALL_DIR and OREVIN_BUILD_DIR come from ctest.
 
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/faked_clock.sh"
 
 : "${OREVIN_INSTALL_DIR:?set by ctest}"
 : "${OREVIN_BUILD_DIR:?set by ctest}"
@@ -49,10 +50,12 @@ e2e_main() {
 }
 
 # e2e_setup: the test's work folder WORK, removed at the end with every
-# process in PIDS, and a runtime folder of its own.
+# process in PIDS and what their faked clocks left, and a runtime folder of
+# its own.
 e2e_setup() {
     WORK="$(mktemp -d)"
-    trap 'kill_all; rm -rf "$WORK"' EXIT
+    touch "$WORK/started"
+    trap 'kill_all; remove_faked_clock_leftovers "$WORK/started"; rm -rf "$WORK"' EXIT
     # A lock folder of this test's own, so parallel runs never see each other.
     export XDG_RUNTIME_DIR="$WORK/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -75,6 +78,10 @@ kill_all() {
         sleep 0.1
     done
     for pid in "${PIDS[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+    for _ in $(seq 1 10); do
+        any_running "${PIDS[@]}" || return 0
+        sleep 0.1
+    done
 }
 
 # any_running PID...: whether one of them still runs (an ended child that
@@ -94,7 +101,7 @@ any_running() {
 # every program it starts, with the clock at DATE ("2026-03-05 12:00:00")
 # running on from there; timers keep the real monotonic clock.
 clock_on() {
-    CLOCK_ON=(LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+    CLOCK_ON=(LD_PRELOAD="$FAKED_CLOCK_LIBRARY"
         FAKETIME="@$1" FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_NO_CACHE=1)
 }
 

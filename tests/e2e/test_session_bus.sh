@@ -9,7 +9,6 @@ SCREEN_SIZE=1280x480
 source "$(dirname "$0")/lib.sh"
 
 DAY="2026-03-04 12:00:00"
-FAKETIME_LIBRARY=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
 
 # start_traced NAME [NAME=VALUE ...] [-- program arguments]: the program, its
 # clock faked, under strace: what it runs and where it connects go to
@@ -21,7 +20,7 @@ start_traced() {
     [ "${1:-}" = "--" ] && shift
     (cd "$OREVIN_INSTALL_DIR" && exec env "${environment[@]}" OREVIN_BUS_TEST="$WORK" \
         strace -f --seccomp-bpf -qq -e trace=execve,connect -o "$WORK/$name.trace" \
-        -E LD_PRELOAD="$FAKETIME_LIBRARY" -E FAKETIME="@$DAY" -E FAKETIME_DONT_FAKE_MONOTONIC=1 \
+        -E LD_PRELOAD="$FAKED_CLOCK_LIBRARY" -E FAKETIME="@$DAY" -E FAKETIME_DONT_FAKE_MONOTONIC=1 \
         -E FAKETIME_NO_CACHE=1 ./orevin "$@") &
     ORE_PID=$!
     PIDS+=("$ORE_PID")

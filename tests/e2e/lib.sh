@@ -49,13 +49,12 @@ e2e_main() {
     echo "PASS: $(basename "$0")"
 }
 
-# e2e_setup: the test's work folder WORK, removed at the end with every
-# process in PIDS and what their faked clocks left, and a runtime folder of
-# its own.
+# e2e_setup: the test's work folder WORK, removed at the end (e2e_cleanup),
+# and a runtime folder of its own.
 e2e_setup() {
     WORK="$(mktemp -d)"
     touch "$WORK/started"
-    trap 'kill_all; remove_faked_clock_leftovers "$WORK/started"; rm -rf "$WORK"' EXIT
+    trap e2e_cleanup EXIT
     # A lock folder of this test's own, so parallel runs never see each other.
     export XDG_RUNTIME_DIR="$WORK/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -65,6 +64,15 @@ e2e_setup() {
     mkdir "$TMPDIR"
     export OREVIN_DRIVE_C="$OREVIN_BUILD_DIR/drive_c"
     export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+}
+
+# e2e_cleanup: ends every process in PIDS, removes what their faked clocks
+# left and the work folder. A test that has more to undo sets its own EXIT
+# trap, which does that once its processes are gone and ends with this.
+e2e_cleanup() {
+    kill_all
+    remove_faked_clock_leftovers "$WORK/started"
+    rm -rf "$WORK"
 }
 
 # kill_all: ends every process in PIDS: asked first, so that servers take

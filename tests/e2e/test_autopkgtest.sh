@@ -34,7 +34,7 @@ steps() {
     installed orevin && skip "orevin is installed on this machine already"
     [ -f "$DEB" ] || fail "no $(basename "$DEB") in $OREVIN_BUILD_DIR/deb"
 
-    trap 'kill_all; purge || true; rm -rf "$WORK"' EXIT
+    trap 'kill_all; purge || true; e2e_cleanup' EXIT
     trap 'exit 143' TERM INT HUP
     touch "$MARK"
     # The tests need debian/ alone, not the whole tree.
@@ -57,7 +57,7 @@ steps() {
     purge || { cat "$WORK/purge.log" >&2; fail "apt-get purge failed"; }
     installed orevin && fail "orevin is still installed"
     [ ! -e /usr/lib/orevin ] && [ ! -e /usr/bin/orevin ] || fail "files of the package are left after the purge"
-    trap 'kill_all; rm -rf "$WORK"' EXIT
+    trap e2e_cleanup EXIT
 }
 
 e2e_main steps

@@ -98,12 +98,7 @@ registration() {
 }
 
 main() {
-    WORK="$(mktemp -d)"
-    trap 'kill_all; rm -rf "$WORK"' EXIT
-    export XDG_RUNTIME_DIR="$WORK/runtime"
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-    export OREVIN_DRIVE_C="$OREVIN_BUILD_DIR/drive_c"
-    export SDL_AUDIODRIVER=dummy
+    e2e_setup
     help_and_version
     no_display
     registration

@@ -123,7 +123,7 @@ install_run_purge() {
     if dpkg-query -W -f='${Status}' orevin 2>/dev/null | grep -q "ok installed"; then
         skip "orevin is installed on this machine already"
     fi
-    trap 'kill_all; purge >/dev/null 2>&1 || true; rm -rf "$WORK"' EXIT
+    trap 'kill_all; purge >/dev/null 2>&1 || true; e2e_cleanup' EXIT
     DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "$DEB" \
         >"$WORK/apt.log" 2>&1 || { cat "$WORK/apt.log" >&2; fail "apt-get install failed"; }
     [ "$(command -v orevin)" = /usr/bin/orevin ] || fail "no orevin command"
@@ -152,7 +152,7 @@ install_run_purge() {
     for path in "${packaged_files[@]}" "usr/lib/orevin" "usr/share/doc/orevin"; do
         [ ! -e "/$path" ] && [ ! -L "/$path" ] || fail "/$path is left after the purge"
     done
-    trap 'kill_all; rm -rf "$WORK"' EXIT
+    trap e2e_cleanup EXIT
 }
 
 purge() {

@@ -40,7 +40,7 @@ make_account() {
     HOME_DIR="$WORK/home"
     remove_stale_accounts
     useradd --no-create-home --home-dir "$HOME_DIR" --shell /bin/sh --user-group "$ACCOUNT"
-    trap 'kill_all; remove_account "$ACCOUNT"; rm -rf "$WORK"' EXIT
+    trap 'kill_all; remove_account "$ACCOUNT"; e2e_cleanup' EXIT
     mkdir -p "$HOME_DIR"
     mkdir -m 700 "$WORK/runtime-account"
     chown "$ACCOUNT:" "$HOME_DIR" "$WORK/runtime-account"

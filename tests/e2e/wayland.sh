@@ -68,7 +68,7 @@ start_sway() {
     if [ "$(id -u)" = 0 ]; then
         # Not below WORK, which nobody may not enter.
         folder="$(mktemp -d -p /tmp)"
-        trap 'kill_all; rm -rf "$WORK" "'"$folder"'"' EXIT
+        trap 'kill_all; rm -rf "'"$folder"'"; e2e_cleanup' EXIT
         chown nobody:nogroup "$folder"
         as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
     fi

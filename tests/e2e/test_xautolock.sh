@@ -5,6 +5,12 @@
 # the program is left.
 source "$(dirname "$0")/lib.sh"
 
+# locked_now: the program runs, started by xautolock; if not within a few
+# seconds, xautolock is told to lock once more.
+locked_now() {
+    within 3 started_by_host || { xautolock -locknow 2>/dev/null; return 1; }
+}
+
 steps() {
     command -v xautolock >/dev/null || skip "no xautolock"
     install_program
@@ -13,9 +19,11 @@ steps() {
     env "${CLOCK_ON[@]}" xautolock -time 5 -locker orevin &
     local host=$!
     PIDS+=("$host")
-    # It answers once it has put its mark on the root window.
+    # It answers once it has put its mark on the root window, yet a message
+    # that comes while it is still starting is lost: it is told again until
+    # the program runs (told while the program runs, it does nothing).
     within 30 xautolock -locknow 2>/dev/null || fail "xautolock does not answer"
-    within 60 started_by_host || fail "xautolock did not start the program"
+    within 60 locked_now || fail "xautolock did not start the program"
     wait_window
     within 30 today_seen "$WORK/locked.png" || fail "no calendar on the screen"
 

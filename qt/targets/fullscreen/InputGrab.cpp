@@ -6,11 +6,11 @@
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
+#include <xcb/xinput.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <string_view>
 
 namespace orevin {
 
@@ -48,32 +48,12 @@ bool grabPointer(xcb_connection_t* connection, xcb_window_t window)
     return held;
 }
 
-// The head of XInput 2's crossing and focus events: Qt's windows select them
-// in place of the core ones.
-struct InputCrossing {
-    std::uint8_t responseType;
-    std::uint8_t extension;
-    std::uint16_t sequence;
-    std::uint32_t length;
-    std::uint16_t eventType;
-    std::uint16_t device;
-    std::uint32_t time;
-    std::uint16_t source;
-    std::uint8_t mode;
-    std::uint8_t detail;
-};
-constexpr std::uint16_t inputEnter = 7, inputFocusOut = 10; // XI_Enter, XI_Leave, XI_FocusIn, XI_FocusOut
-constexpr std::uint8_t inputUngrab = 2;                     // XINotifyUngrab
-
-// The major opcode of XInput, 0 when the server has none.
+// The major opcode of XInput, whose crossing and focus events Qt's windows
+// select in place of the core ones; 0 when the server has none.
 std::uint8_t inputExtensionOf(xcb_connection_t* connection)
 {
-    constexpr std::string_view name = "XInputExtension";
-    xcb_query_extension_reply_t* reply =
-        xcb_query_extension_reply(connection, xcb_query_extension(connection, name.size(), name.data()), nullptr);
-    const std::uint8_t opcode = reply && reply->present ? reply->major_opcode : 0;
-    std::free(reply);
-    return opcode;
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_input_id);
+    return extension && extension->present ? extension->major_opcode : 0;
 }
 
 // Whether an event tells that a grab has ended: the focus or the pointer
@@ -88,9 +68,11 @@ bool endsAGrab(const xcb_generic_event_t& event, std::uint8_t inputExtension)
     case XCB_LEAVE_NOTIFY:
         return reinterpret_cast<const xcb_enter_notify_event_t&>(event).mode == XCB_NOTIFY_MODE_UNGRAB;
     case XCB_GE_GENERIC: {
-        const auto& crossing = reinterpret_cast<const InputCrossing&>(event);
-        return inputExtension != 0 && crossing.extension == inputExtension && crossing.eventType >= inputEnter &&
-               crossing.eventType <= inputFocusOut && crossing.mode == inputUngrab;
+        // Enter, leave, focus in and out share one layout.
+        const auto& crossing = reinterpret_cast<const xcb_input_enter_event_t&>(event);
+        return inputExtension != 0 && crossing.extension == inputExtension &&
+               crossing.event_type >= XCB_INPUT_ENTER && crossing.event_type <= XCB_INPUT_FOCUS_OUT &&
+               crossing.mode == XCB_INPUT_NOTIFY_MODE_UNGRAB;
     }
     default:
         return false;

@@ -70,9 +70,8 @@ bool endsAGrab(const xcb_generic_event_t& event, std::uint8_t inputExtension)
     case XCB_GE_GENERIC: {
         // Enter, leave, focus in and out share one layout.
         const auto& crossing = reinterpret_cast<const xcb_input_enter_event_t&>(event);
-        return inputExtension != 0 && crossing.extension == inputExtension &&
-               crossing.event_type >= XCB_INPUT_ENTER && crossing.event_type <= XCB_INPUT_FOCUS_OUT &&
-               crossing.mode == XCB_INPUT_NOTIFY_MODE_UNGRAB;
+        return inputExtension != 0 && crossing.extension == inputExtension && crossing.event_type >= XCB_INPUT_ENTER &&
+               crossing.event_type <= XCB_INPUT_FOCUS_OUT && crossing.mode == XCB_INPUT_NOTIFY_MODE_UNGRAB;
     }
     default:
         return false;

@@ -6,7 +6,7 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
-deb="$(ls -t "$ROOT"/build-deb/orevin_*_amd64.deb 2>/dev/null | head -n 1)"
+deb="$(ls -t "$ROOT"/build-deb/orevin_*_amd64.deb 2>/dev/null | head -n 1 || true)"
 [ -n "$deb" ] || { echo "sizes.sh: no .deb in $ROOT/build-deb; run packaging/build-deb.sh first" >&2; exit 1; }
 
 tree="$(mktemp -d)"

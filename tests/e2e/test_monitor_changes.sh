@@ -28,24 +28,32 @@ expect_no_cover() {
     fail "$1: a cover is left"
 }
 
-# expect_screen LEFT RIGHT WHAT: what each half of the screen shows, calendar
-# (the today mark) or cover (the background picture and no mark).
-expect_screen() {
+# screen_shows LEFT RIGHT: whether each half of the screen shows what it
+# should, calendar (the today mark) or cover (the background picture and no
+# mark); NOT_SHOWN says what is missing when it does not.
+screen_shows() {
     screenshot "$WORK/shot.png"
-    local half side
+    local half side what x marks
     for half in "left:$1:0" "right:$2:640"; do
         IFS=: read -r side what x <<<"$half"
         convert "$WORK/shot.png" -crop "640x480+$x+0" +repage "$WORK/$side.png"
-        local marks
         marks="$(count_colour "$WORK/$side.png" 255 255 0)"
         if [ "$what" = calendar ]; then
-            [ "$marks" -gt 10 ] || fail "$3: no calendar on the $side monitor"
-        else
-            [ "$marks" -lt 10 ] || fail "$3: the $side monitor shows the calendar, not a cover"
-            [ "$(percent_unlike "$WORK/$side.png" "$OREVIN_INSTALL_DIR/Data/orevin.jpg")" -lt 5 ] ||
-                fail "$3: the $side monitor is not covered by the background"
+            [ "$marks" -gt 10 ] || { NOT_SHOWN="no calendar on the $side monitor"; return 1; }
+        elif [ "$marks" -ge 10 ]; then
+            NOT_SHOWN="the $side monitor shows the calendar, not a cover"
+            return 1
+        elif [ "$(percent_unlike "$WORK/$side.png" "$OREVIN_INSTALL_DIR/Data/orevin.jpg")" -ge 5 ]; then
+            NOT_SHOWN="the $side monitor is not covered by the background"
+            return 1
         fi
     done
+}
+
+# expect_screen LEFT RIGHT WHAT: the screen shows that once the windows that
+# moved or came have been drawn anew.
+expect_screen() {
+    within 15 screen_shows "$1" "$2" || fail "$3: $NOT_SHOWN"
 }
 
 steps() {

@@ -53,7 +53,15 @@ mkdir -p "$OUT"
 WORK="$(mktemp -d)"
 touch "$WORK/started"
 PID=""
-trap '[ -n "$PID" ] && kill -9 "$PID" 2>/dev/null && wait "$PID"; remove_faked_clock_leftovers "$WORK/started"; rm -rf "$WORK"' EXIT
+soak_cleanup() {
+    if [ -n "$PID" ]; then
+        kill -9 "$PID" 2>/dev/null || true
+        wait "$PID" 2>/dev/null || true
+    fi
+    remove_faked_clock_leftovers "$WORK/started"
+    rm -rf "$WORK"
+}
+trap soak_cleanup EXIT
 export OREVIN_DRIVE_C="$BUILD/drive_c" SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 INSTALL_DIR="$OREVIN_DRIVE_C/Program Files/Варлон/Оревин"

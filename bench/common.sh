@@ -26,7 +26,7 @@ bench_prepare() {
 bench_quiet_screen() {
     WORK="$(mktemp -d)"
     XVFB_PID=""
-    trap '[ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null; rm -rf "$WORK"' EXIT
+    trap '[ -z "$XVFB_PID" ] || kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$WORK"' EXIT
     export OREVIN_DRIVE_C="$BUILD/drive_c" SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$WORK/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR" "$WORK/quiet"
     cp -r "$INSTALL_DIR/Data" "$WORK/quiet/"

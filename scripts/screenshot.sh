@@ -6,11 +6,12 @@
 #     bash scripts/screenshot.sh
 SETUP_FOR=test
 source "$(dirname "$0")/setup.sh"
+source "$ROOT/tests/support/faked_clock.sh"
 
 runtime="$BUILD/screenshot-runtime"
 mkdir -p -m 700 "$runtime"
 cd "$INSTALL_DIR"
-LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME="@2027-01-07 12:00:00" \
+LD_PRELOAD="$FAKED_CLOCK_LIBRARY" FAKETIME="@2027-01-07 12:00:00" \
     FAKETIME_DONT_FAKE_MONOTONIC=1 SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$runtime" \
     xvfb-run -a -s "-screen 0 1280x1024x24" bash "$ROOT/scripts/headless-run.sh" "$BUILD/screenshot-full.png"
 convert "$BUILD/screenshot-full.png" -resize 960x768 -strip "$ROOT/docs/screenshot.png"

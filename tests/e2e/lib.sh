@@ -81,15 +81,9 @@ PIDS=()
 kill_all() {
     local pid
     for pid in "${PIDS[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
-    for _ in $(seq 1 30); do
-        any_running "${PIDS[@]}" || return 0
-        sleep 0.1
-    done
+    within 3 none_running "${PIDS[@]}" && return 0
     for pid in "${PIDS[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
-    for _ in $(seq 1 10); do
-        any_running "${PIDS[@]}" || return 0
-        sleep 0.1
-    done
+    within 1 none_running "${PIDS[@]}" || true
 }
 
 # any_running PID...: whether one of them still runs (an ended child that

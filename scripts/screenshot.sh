@@ -10,6 +10,8 @@ source "$ROOT/tests/support/faked_clock.sh"
 
 runtime="$BUILD/screenshot-runtime"
 mkdir -p -m 700 "$runtime"
+touch "$runtime/started"
+trap 'remove_faked_clock_leftovers "$runtime/started"' EXIT
 cd "$INSTALL_DIR"
 LD_PRELOAD="$FAKED_CLOCK_LIBRARY" FAKETIME="@2027-01-07 12:00:00" \
     FAKETIME_DONT_FAKE_MONOTONIC=1 SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$runtime" \

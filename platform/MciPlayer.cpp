@@ -39,8 +39,14 @@ constexpr std::uint64_t largestMidiFile = 16 << 20;
 
 constexpr const char* defaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
-// How often the player's thread looks whether the piece has ended.
+// How often the player's thread looks whether a piece the mixer plays itself
+// has ended; a decoded piece tells its end.
 constexpr auto endWatch = 100ms;
+
+// Frames the mixer renders at each wake of its thread: twice its usual, so
+// the audio side wakes half as often while music plays, and a replay starts
+// under 0.2 s later.
+constexpr int mixerFrames = 4096;
 
 struct VerbWord {
     std::string_view word; // with its trailing blank
@@ -145,6 +151,9 @@ public:
     }
 
     bool loaded() const { return sdl_ != nullptr; }
+
+    // Whether the piece sounding tells its end (pieceEnded), or has to be watched.
+    bool tellsItsEnd() const { return decoded_ != nullptr; }
 
     bool sounding() const
     {
@@ -276,7 +285,8 @@ private:
         // longer end on them.
         sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         quietenAudioLibraries(*sdl);
-        if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || sdl->Mix_OpenAudio(rate, AUDIO_S16SYS, 2, 2048) != 0) {
+        if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+            sdl->Mix_OpenAudio(rate, AUDIO_S16SYS, 2, mixerFrames) != 0) {
             sdl->SDL_Quit();
             return false;
         }
@@ -328,7 +338,7 @@ struct MciPlayer::Shared {
     bool abandoned = false;
     std::atomic<bool> sounding = false;
     std::atomic<bool> deviceOpen = false;
-    std::atomic<bool> pieceEnded = false; // told by the mixer's thread
+    bool pieceEnded = false; // told by the mixer's thread
     int readEnd = -1;
     int writeEnd = -1;
 };
@@ -339,9 +349,12 @@ void serve(const std::shared_ptr<MciPlayer::Shared>& shared)
 {
     // Named, so that whoever looks at the process sees which thread is the music's.
     ::pthread_setname_np(::pthread_self(), "orevin-music");
-    // The end is looked for a few times a second, and told at once where the player decodes the piece.
     AudioSide audio([&shared] {
-        shared->pieceEnded = true;
+        {
+            // Set under the mutex, so the wait below cannot miss it.
+            const std::lock_guard told(shared->mutex);
+            shared->pieceEnded = true;
+        }
         shared->wake.notify_one();
     });
     std::unique_lock lock(shared->mutex);
@@ -371,10 +384,13 @@ void serve(const std::shared_ptr<MciPlayer::Shared>& shared)
         shared->sounding = sounding;
         shared->deviceOpen = audio.loaded();
         lock.lock();
-        if (sounding)
-            shared->wake.wait_for(lock, endWatch, [&] {
-                return !shared->jobs.empty() || shared->abandoned || shared->pieceEnded.exchange(false);
-            });
+        const auto woken = [&] {
+            return !shared->jobs.empty() || shared->abandoned || std::exchange(shared->pieceEnded, false);
+        };
+        if (sounding && audio.tellsItsEnd())
+            shared->wake.wait(lock, woken);
+        else if (sounding)
+            shared->wake.wait_for(lock, endWatch, woken);
     }
 }
 

@@ -331,7 +331,7 @@ struct MciPlayer::Shared {
         [[maybe_unused]] const ssize_t written = ::write(writeEnd, &byte, 1);
     }
 
-    std::mutex mutex; // held for the queues alone, never across a call into the audio side
+    std::mutex mutex; // held for the queues and the end told, never across a call into the audio side
     std::condition_variable wake;
     std::deque<Job> jobs;
     std::vector<std::int32_t> results;

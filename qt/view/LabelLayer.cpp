@@ -109,10 +109,11 @@ void LabelLayer::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRegion& dirty = event->region();
+    SharedLayouts alike;
     for (int index : stacking_) {
         LabelLook& shown = looks_[static_cast<std::size_t>(index)];
         if (shown.label->visible() && dirty.intersects(shown.box))
-            paintLabel(painter, *this, shown);
+            paintLabel(painter, *this, shown, alike);
     }
 }
 

@@ -31,12 +31,16 @@ bool isOneLine(const LabelLook& look)
     return !look.label->wordWrap() && !look.text.contains(QLatin1Char('\n'));
 }
 
-void paintOneLine(QPainter& painter, QPoint topLeft, LabelLook& look)
+void paintOneLine(QPainter& painter, QPoint topLeft, LabelLook& look, SharedLayouts& alike)
 {
     if (look.laidOut.text().isEmpty() && !look.text.isEmpty()) {
-        look.laidOut.setTextFormat(Qt::PlainText);
-        look.laidOut.setText(look.text);
-        look.laidOut.prepare(QTransform(), look.font);
+        QStaticText& shared = alike[{look.text, look.font}];
+        if (shared.text().isEmpty()) {
+            shared.setTextFormat(Qt::PlainText);
+            shared.setText(look.text);
+            shared.prepare(QTransform(), look.font);
+        }
+        look.laidOut = shared;
     }
     painter.setPen(look.colour);
     painter.drawStaticText(topLeft, look.laidOut);
@@ -89,7 +93,7 @@ void LabelLook::refresh(Change change)
     }
 }
 
-void paintLabel(QPainter& painter, const QWidget& on, LabelLook& look)
+void paintLabel(QPainter& painter, const QWidget& on, LabelLook& look, SharedLayouts& alike)
 {
     // Clipped to its box, as a widget of its own would be.
     painter.setClipRect(look.box);
@@ -99,7 +103,7 @@ void paintLabel(QPainter& painter, const QWidget& on, LabelLook& look)
     const QRect contents = framed ? look.box.adjusted(1, 1, -1, -1) : look.box;
     painter.setFont(look.font);
     if (isOneLine(look))
-        paintOneLine(painter, contents.topLeft(), look);
+        paintOneLine(painter, contents.topLeft(), look, alike);
     else
         paintText(painter, on, contents, look);
 }

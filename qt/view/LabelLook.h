@@ -6,9 +6,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QRect>
 #include <QStaticText>
 #include <QString>
+
+#include <utility>
 
 class QPainter;
 class QWidget;
@@ -30,7 +33,12 @@ struct LabelLook {
     QStaticText laidOut;
 };
 
+// Captions laid out within one paint, by caption and font: labels alike (the
+// days of twelve months) share one layout, so a first paint of the whole
+// window lays out each caption once.
+using SharedLayouts = QHash<std::pair<QString, QFont>, QStaticText>;
+
 // Draws the label in the painter's coordinates; `on` lends its style and palette.
-void paintLabel(QPainter& painter, const QWidget& on, LabelLook& look);
+void paintLabel(QPainter& painter, const QWidget& on, LabelLook& look, SharedLayouts& alike);
 
 } // namespace orevin

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 
 using namespace orevin;
 using orevin::testing::labelLayerOf;
@@ -133,4 +134,33 @@ TEST(LabelPaint, LaterLabelsAreDrawnOverEarlierOnesUntilOneIsRaised)
 
     EXPECT_EQ(cornerColour(), QColor(255, 255, 0));
     EXPECT_EQ(f.view.labelAt(corner), &earlier);
+}
+
+// Painted in one go, as the first paint draws the whole window, labels with
+// the same caption in the same font share its layout; each still looks as a
+// plain label draws it: another caption, font or colour is its own.
+TEST(LabelPaint, LabelsAlikeInOnePaintEachLookAsAPlainLabelDrawsThem)
+{
+    orevin::testing::LoadedView f;
+    f.view.show();
+    Label& plain = f.form.cell(Label10, 3);
+    Label& alike = f.form.cell(Label10, 4);
+    Label& otherCaption = f.form.cell(Label10, 5);
+    Label& larger = f.form.cell(Label10, 17);
+    Label& coloured = f.form.cell(Label10, 24);
+    const std::initializer_list<Label*> labels{&plain, &alike, &otherCaption, &larger, &coloured};
+    for (Label* label : labels)
+        label->setCaption("17");
+    otherCaption.setCaption("18");
+    larger.setFontSize(20);
+    coloured.setForeColor(colours::yellow);
+    for (Label* label : labels)
+        hideTheOthersInItsBox(f, *label);
+
+    const QImage window = labelLayerOf(f.view).grab().toImage();
+
+    for (Label* label : labels) {
+        SCOPED_TRACE(label->name());
+        EXPECT_EQ(window.copy(f.view.labelBox(*label)), asQLabelDrawsIt(f.view, *label));
+    }
 }

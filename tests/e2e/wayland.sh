@@ -75,8 +75,11 @@ start_sway() {
     SWAY_FOLDER="$folder"
     { echo "xwayland ${SWAY_XWAYLAND:-disable}"; printf '%s\n' "$@"; } >"$folder/config"
     chmod 644 "$folder/config"
+    # -Dnoscanout: sway hands a full-screen window's buffer straight to its
+    # headless output, and a screenshot of that output then shows what it
+    # last composed, for up to a minute; composed, every frame is the screen's.
     env XDG_RUNTIME_DIR="$folder" HOME="$folder" WLR_BACKENDS=headless WLR_RENDERER=pixman \
-        WLR_LIBINPUT_NO_DEVICES=1 "${as[@]}" sway -c "$folder/config" >"$WORK/sway.log" 2>&1 &
+        WLR_LIBINPUT_NO_DEVICES=1 "${as[@]}" sway -Dnoscanout -c "$folder/config" >"$WORK/sway.log" 2>&1 &
     PIDS+=($!)
     wait_socket "$folder/wayland-1" sway "$WORK/sway.log"
     export WAYLAND_DISPLAY="$folder/wayland-1"

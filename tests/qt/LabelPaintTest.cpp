@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 
 using namespace orevin;
 using orevin::testing::labelLayerOf;
@@ -160,7 +161,7 @@ TEST(LabelPaint, LabelsAlikeInOnePaintEachLookAsAPlainLabelDrawsThem)
     const QImage window = labelLayerOf(f.view).grab().toImage();
 
     for (Label* label : labels) {
-        SCOPED_TRACE(label->name());
+        SCOPED_TRACE(label->name() + "(" + std::to_string(label->index()) + ")");
         EXPECT_EQ(window.copy(f.view.labelBox(*label)), asQLabelDrawsIt(f.view, *label));
     }
 }

@@ -15,7 +15,7 @@ LINT_BUILD="$ROOT/build-lint"
 FOLDERS="platform|calendar|feasts|namedays|form|handlers|launch|qt|tests|bench|fuzz"
 
 PACKAGES=(clang clang-format clang-tidy codespell cmake qt6-base-dev libsdl2-mixer-dev libgtest-dev libxcb1-dev
-    libxcb-render0-dev libxcb-xinput-dev libxcb-damage0-dev libjpeg-dev libfuzzer-14-dev pkg-config)
+    libxcb-render0-dev libxcb-xinput-dev libxcb-damage0-dev libjpeg-dev libfontconfig-dev libfuzzer-14-dev pkg-config)
 missing=()
 for package in "${PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -3,13 +3,14 @@
 
 # Building and running: compiler, CMake, Qt and its Wayland platform,
 # SDL2_mixer with the headers of the MIDI synthesiser and the MP3 decoder the
-# player drives itself, libjpeg, xcb with its RENDER extension (the X server
+# player drives itself, libjpeg, fontconfig (its configuration read ahead
+# while the display connects), xcb with its RENDER extension (the X server
 # draws the monitors' covers) and XInput (whose events tell a lost grab), and
 # the font and soundfont the program looks for.
 RUN_PACKAGES=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-wayland libsdl2-mixer-dev libfluidsynth-dev libmpg123-dev libjpeg-dev libxcb1-dev
-    libxcb-render0-dev libxcb-xinput-dev
+    qt6-base-dev qt6-wayland libsdl2-mixer-dev libfluidsynth-dev libmpg123-dev libjpeg-dev
+    libfontconfig-dev libxcb1-dev libxcb-render0-dev libxcb-xinput-dev
     fonts-liberation2 timgm6mb-soundfont
 )
 # ./run without a display: Xvfb, and the screenshot and the key press.

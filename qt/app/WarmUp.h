@@ -1,13 +1,15 @@
 #pragma once
-// The background picture is the slowest part of a start; when the switches
-// show the calendar it is read and decoded on a worker thread while the window
-// is built, and the load finds it ready.
+// The slowest parts of a start before the first picture are the background
+// and the fonts' configuration; when the switches show the calendar both are
+// read on worker threads while the display connects, and the load finds
+// them ready.
 
 #include <string_view>
 
 namespace orevin {
 
-// The background the load will show; before QApplication is made, which it overlaps.
+// The background the load will show, and the fonts' configuration its first
+// caption needs; before QApplication is made, which they overlap.
 void warmUpForLoad(std::string_view switches);
 
 } // namespace orevin

@@ -22,7 +22,8 @@ bench_prepare() {
 
 # bench_quiet_screen WxH: a work folder WORK (gone at the end, with the
 # server), the installation's Data/ alone in WORK/quiet (the calendar without
-# its music), and an Xvfb of that size as DISPLAY.
+# its music), and an Xvfb of that size as DISPLAY, never reset between
+# starts (see run.sh).
 bench_quiet_screen() {
     WORK="$(mktemp -d)"
     XVFB_PID=""
@@ -30,7 +31,7 @@ bench_quiet_screen() {
     export OREVIN_DRIVE_C="$BUILD/drive_c" SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$WORK/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR" "$WORK/quiet"
     cp -r "$INSTALL_DIR/Data" "$WORK/quiet/"
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$WORK/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$WORK/display" 2>/dev/null &
     XVFB_PID=$!
     for _ in $(seq 200); do [ -s "$WORK/display" ] && break; sleep 0.05; done
     export DISPLAY=":$(head -n 1 "$WORK/display")"

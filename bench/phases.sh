@@ -33,7 +33,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$WORK/quiet"
 cp -r "$INSTALL_DIR/Data" "$WORK/quiet/"
 
-Xvfb -displayfd 3 -screen 0 "${SIZE}x24" -nolisten tcp 3>"$WORK/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${SIZE}x24" -nolisten tcp -noreset 3>"$WORK/display" 2>/dev/null &
 XVFB_PID=$!
 for _ in $(seq 200); do [ -s "$WORK/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n 1 "$WORK/display")"

@@ -64,12 +64,13 @@ QUIET="$WORK/quiet"
 mkdir "$QUIET"
 cp -r "$INSTALL_DIR/Data" "$QUIET/"
 
-# start_xvfb SIZE [OPTIONS...]
+# start_xvfb SIZE: a server that never resets. One that resets each time its
+# last client leaves forgets the monitors set on it, and at 7680x4320 it
+# sometimes refused the next start's connection while it did.
 start_xvfb() {
     local size="$1" display_file="$WORK/display"
-    shift
     : >"$display_file"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "$@" 3>"$display_file" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
     XVFB_PID=$!
     for _ in $(seq 200); do
         [ -s "$display_file" ] && break
@@ -103,10 +104,29 @@ measure() {
     PROBE_PID=""
 }
 
+# middle FORMAT: the median of the numbers on stdin, a line each, printed in
+# FORMAT; nothing if there are none.
+middle() {
+    sort -g | awk -v format="$1" '{ v[NR] = $1 }
+        END { if (NR) printf format, (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
 # median KIND KEY: the median over the runs of one figure, empty if none.
 median() {
-    cat "$WORK/$size/$1".* 2>/dev/null | awk -F= -v key="$2" '$1 == key && $2 >= 0 { print $2 }' | sort -g |
-        awk '{ v[NR] = $1 } END { if (NR) printf "%.1f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    cat "$WORK/$size/$1".* 2>/dev/null | awk -F= -v key="$2" '$1 == key && $2 >= 0 { print $2 }' | middle "%.1f"
+}
+
+# paired KIND KEY: the median over the rounds of KIND's figure over the bare
+# window's of the same round. The machine's speed drifts over a run, and a
+# round's starts follow each other within seconds, so this stands up to the
+# drift better than the ratio of the two medians.
+paired() {
+    local run a b
+    for run in $(seq "$RUNS"); do
+        a=$(awk -F= -v key="$2" '$1 == key { print $2 }' "$WORK/$size/$1.$run")
+        b=$(awk -F= -v key="$2" '$1 == key { print $2 }' "$WORK/$size/bare.$run")
+        awk -v a="$a" -v b="$b" 'BEGIN { if (a != "" && a >= 0 && b > 0) print a / b }'
+    done | middle "%.2f×"
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a != "" && b > 0) printf "%.2f×", a / b; else printf "—" }'; }
@@ -125,10 +145,11 @@ report() {
         b=$(median bare $key) m=$(median music $key) q=$(median quiet $key)
         case $key in
         map_ms) label="start-up: window mapped (ms)" goal="" ;;
-        readable_ms) label="start-up: first picture drawn (ms)" goal="≤ 1.2×" ;;
+        readable_ms) label="start-up: first picture drawn (ms)" goal="≤ 1.1×" ;;
         esac
         echo "| $label | $(value "$b") | $(value "$m") | $(ratio "$m" "$b") | $(value "$q") | $(ratio "$q" "$b") | $goal |"
     done
+    echo "| the same, each round against its own bare window (median) | | | $(value "$(paired music readable_ms)") | | $(value "$(paired quiet readable_ms)") | |"
     b=$(median bare VmRSS_kib) m=$(median music VmRSS_kib) q=$(median quiet VmRSS_kib)
     echo "| resident memory once filled (MiB) | $(mib "$b") | $(mib "$m") ($(plus "$m" "$b")) | $(ratio "$m" "$b") |" \
         "$(mib "$q") ($(plus "$q" "$b")) | $(ratio "$q" "$b") | ≤ bare + 12 |"
@@ -205,8 +226,7 @@ if [ -n "$MONITORS" ]; then
     MONITOR_COUNT="${MONITORS% *}" MONITOR_SIZE="${MONITORS#* }"
     size="$((${MONITOR_SIZE%x*} * MONITOR_COUNT))x${MONITOR_SIZE#*x}"
     mkdir -p "$WORK/$size"
-    # -noreset: a server that has lost its last client would forget the monitors.
-    start_xvfb "$size" -noreset
+    start_xvfb "$size"
     monitors 1
     for kind in bare one many; do measure "$kind" 0 "$WORK/$size/warm-up"; done
     for run in $(seq "$RUNS"); do

@@ -20,10 +20,7 @@ for run in $(seq "$RUNS"); do
         (cd "$folder" && "$PROBE" --title Form1 --settle 45000 --idle 20000 -- "$INSTALL_DIR/orevin") >"$WORK/$kind.$run"
     done
 done
-median() {
-    cat "$WORK/$1".* | awk -F= -v key="$2" '$1 == key { print $2 }' | sort -g |
-        awk '{ v[NR] = $1 } END { printf "%.1f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
+median() { cat "$WORK/$1".* | awk -F= -v key="$2" '$1 == key { print $2 }' | bench_median "%.1f"; }
 echo "Xvfb 1920x1080, 45 s after the first picture, median of $RUNS runs each, alternating:"
 echo "| figure | after the music | without music |"
 echo "|---|---|---|"

@@ -36,3 +36,10 @@ bench_quiet_screen() {
     for _ in $(seq 200); do [ -s "$WORK/display" ] && break; sleep 0.05; done
     export DISPLAY=":$(head -n 1 "$WORK/display")"
 }
+
+# bench_median FORMAT: the median of the numbers on stdin, one a line, printed
+# with awk's printf FORMAT; nothing when there are none.
+bench_median() {
+    sort -g | awk -v format="$1" '{ v[NR] = $1 }
+        END { if (NR) printf format, (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}

@@ -72,9 +72,7 @@ for _ in $(seq "$RUNS"); do
     done
 done
 
-median() {
-    sort -g "$WORK/switches.$1" | awk '{ v[NR] = $1 } END { printf "%d", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
+median() { bench_median "%d" <"$WORK/switches.$1"; }
 base=$(median timers)
 echo "Xvfb 1920x1080, ${IDLE} s from ${SETTLE} s after the start (with music from ${MUSIC_SETTLE} s), median of $RUNS runs each, alternating:"
 echo

@@ -15,6 +15,7 @@ ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="$ROOT/build"
 REVISION="${1:-main}"
 RUNS="${2:-5}"
+source "$ROOT/bench/common.sh"
 
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
@@ -44,7 +45,7 @@ figure() { awk -F= -v key="$2" '$1 == key { print $2 }' "$WORK/$1.$RUNS"; }
 per_minute() {
     for run in $(seq "$RUNS"); do
         awk -F= '$1 == "sounding_s" { s = $2 } $1 == "cpu_ms" { c = $2 } END { printf "%.0f\n", c / s * 60 }' "$WORK/$1.$run"
-    done | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    done | bench_median "%.0f"
 }
 
 echo "MIDI synthesis, $REVISION against this tree, median of $RUNS renderings each, alternating:"

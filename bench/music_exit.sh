@@ -115,10 +115,7 @@ for run in $(seq "$RUNS"); do
     done
 done
 
-median() {
-    awk -v kind="$1" -v key="$2" '$1 == kind && $2 == key { print $3 }' "$WORK/figures" | sort -g |
-        awk '{ v[NR] = $1 } END { printf "%.1f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
+median() { awk -v kind="$1" -v key="$2" '$1 == kind && $2 == key { print $3 }' "$WORK/figures" | bench_median "%.1f"; }
 echo "Xvfb 1920x1080, SDL's disk driver, median of $RUNS runs each, alternating:"
 echo "| figure | calendar with music | plain player | calendar without music | plain window, no music |"
 echo "|---|---|---|---|---|"

@@ -39,7 +39,7 @@ for run in $(seq "$RUNS"); do
     echo "  round $run of $RUNS" >&2
     for kind in bare music quiet; do resident "$kind" >>"$WORK/$kind.rss"; done
 done
-median() { sort -g "$WORK/$1.rss" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+median() { bench_median "%.1f" <"$WORK/$1.rss"; }
 b=$(median bare) m=$(median music) q=$(median quiet)
 echo "Xvfb 1920x1080, resident memory ${SETTLE_SECONDS} s after start, median of $RUNS alternating runs (MiB):"
 echo "| bare Qt window | Оревин with music (sounding) | Оревин without music |"

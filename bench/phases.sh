@@ -119,7 +119,7 @@ phase_ms() {
                 if ((from in t) && (end in t)) printf "%.1f\n", (t[end] - t[from]) * 1000
             }
         ' "$file"
-    done | sort -g | awk '{ v[NR] = $1 } END { if (NR) printf "%.0f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    done | bench_median "%.0f"
 }
 
 echo

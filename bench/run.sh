@@ -104,16 +104,9 @@ measure() {
     PROBE_PID=""
 }
 
-# middle FORMAT: the median of the numbers on stdin, a line each, printed in
-# FORMAT; nothing if there are none.
-middle() {
-    sort -g | awk -v format="$1" '{ v[NR] = $1 }
-        END { if (NR) printf format, (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
 # median KIND KEY: the median over the runs of one figure, empty if none.
 median() {
-    cat "$WORK/$size/$1".* 2>/dev/null | awk -F= -v key="$2" '$1 == key && $2 >= 0 { print $2 }' | middle "%.1f"
+    cat "$WORK/$size/$1".* 2>/dev/null | awk -F= -v key="$2" '$1 == key && $2 >= 0 { print $2 }' | bench_median "%.1f"
 }
 
 # paired KIND KEY: the median over the rounds of KIND's figure over the bare
@@ -126,7 +119,7 @@ paired() {
         a=$(awk -F= -v key="$2" '$1 == key { print $2 }' "$WORK/$size/$1.$run")
         b=$(awk -F= -v key="$2" '$1 == key { print $2 }' "$WORK/$size/bare.$run")
         awk -v a="$a" -v b="$b" 'BEGIN { if (a != "" && a >= 0 && b > 0) print a / b }'
-    done | middle "%.2f×"
+    done | bench_median "%.2f×"
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a != "" && b > 0) printf "%.2f×", a / b; else printf "—" }'; }
